@@ -1,0 +1,89 @@
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QEvent>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+void preferPlaceableWindows()
+{
+    // A Wayland client cannot place its own window; XWayland can.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+{
+    preferPlaceableWindows();
+    m_qapp = std::make_unique<QApplication>(argc, argv);
+    // The program ends on its own quit request, not when a window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tolmira"));
+}
+
+int TApplication::Run()
+{
+    std::vector<std::function<QWidget *()>> requests;
+    requests.swap(m_requests);
+    for (const auto &create : requests) {
+        QWidget *form = create();
+        m_forms.push_back(form);
+        if (!m_mainForm) {
+            m_mainForm = form;
+            form->show();
+            form->activateWindow();
+        }
+    }
+    if (!m_terminated)
+        QCoreApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::postEvent(this, new QEvent(kQuitRequest));
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::DestroyForms()
+{
+    while (!m_forms.empty()) {
+        delete m_forms.back();
+        m_forms.pop_back();
+    }
+    m_mainForm = nullptr;
+}
+
+bool TApplication::event(QEvent *event)
+{
+    if (event->type() == kQuitRequest) {
+        m_terminated = true;
+        QCoreApplication::exit(0);
+        return true;
+    }
+    return QObject::event(event);
+}

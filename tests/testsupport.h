@@ -1,0 +1,34 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include "SystemClock.h"
+#include "sidereal.h"
+
+// Feeds a fixed clock reading to the program for the life of the object.
+class FixedClock
+{
+public:
+    explicit FixedClock(const sky::ClockReading &reading)
+    {
+        platform::setClockSource([this] { return m_reading; });
+        m_reading = reading;
+    }
+    ~FixedClock() { platform::setClockSource({}); }
+    void set(const sky::ClockReading &reading) { m_reading = reading; }
+
+private:
+    sky::ClockReading m_reading;
+};
+
+inline sky::ClockReading clockAt(int year, int month, int day, int hour, int minute, int second, int offsetMinutes)
+{
+    sky::ClockReading r;
+    r.year = year;
+    r.month = month;
+    r.day = day;
+    r.hour = hour;
+    r.minute = minute;
+    r.second = second;
+    r.utcOffsetSeconds = offsetMinutes * 60;
+    return r;
+}
