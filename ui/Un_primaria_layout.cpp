@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <vector>
 
 namespace {
 
@@ -134,7 +135,8 @@ void TForm_Primaria::loadLayout()
         this->*spec.member = image;
         return image;
     };
-    auto makeLabel = [this](const LabelSpec &spec) {
+    std::vector<TLabel *> labels;
+    auto makeLabel = [this, &labels](const LabelSpec &spec) {
         TLabel *label = new TLabel(this);
         label->setBounds(spec.box.left, spec.box.top, spec.box.width, spec.box.height);
         label->setStyleLookup(TStyleBook::countersStyleName());
@@ -142,6 +144,7 @@ void TForm_Primaria::loadLayout()
         label->setTextAlign(spec.align);
         label->setText(QString::fromLatin1(spec.text));
         this->*spec.member = label;
+        labels.push_back(label);
     };
 
     for (const ImageSpec &spec : kPanels)
@@ -173,7 +176,7 @@ void TForm_Primaria::loadLayout()
     quit->OnClick = [this](TObject *sender) { CB_QuitClick(sender); };
 
     // Every label draws in the window's style book.
-    for (TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+    for (TLabel *label : labels)
         label->setStyleBook(StyleBookTesto);
 
     // The whole layout is read: the components complete their loading.
