@@ -43,6 +43,8 @@ void TApplication::Initialize()
 
 int TApplication::Run()
 {
+    // A quit request counts for the run it was made in.
+    m_terminated = false;
     std::vector<std::function<QWidget *()>> requests;
     requests.swap(m_requests);
     for (const auto &create : requests) {
