@@ -2,19 +2,34 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-const QColor kFace(0xE0, 0xE0, 0xE0);        // light grey
-const QColor kFaceHovered(0xC8, 0xE1, 0xFA); // light blue under the mouse
-const QColor kRim(0x8C, 0x8C, 0x8C);
-const QColor kDot(0x33, 0x33, 0x33);
-constexpr qreal kRimWidth = 1.0;
-constexpr qreal kDotRadius = 2.5;
-constexpr qreal kDotInset = 6.0; // from the rim to the dot's centre
-constexpr float kCentreValue = -90.0f;
+constexpr int kSide = 40;                   // natural width and height, pixels
+constexpr float kCentreValue = -90.0f;      // a pointer on the centre itself
+constexpr float kLeftOnLine = -180.0f;      // the left direction on the horizontal line
+constexpr float kHalfTurn = 180.0f;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// The drawing, in the units of a 40 x 40 dial centred on the origin: the
+// face circle with its rim, and the dot on the 3 o'clock side, which the
+// painter turns to Value.
+struct Geometry
+{
+    qreal faceRadius; // to the middle of the rim line
+    qreal rimWidth;
+    qreal dotDistance; // from the centre to the dot's centre
+    qreal dotRadius;
+};
+static const Geometry kGeometry = {19.0, 1.0, 14.0, 3.0};
+
+static const QColor kFace(0xE0, 0xE0, 0xE0);        // light grey
+static const QColor kFaceHovered(0xBF, 0xDF, 0xFF); // light blue, mouse over the dial
+static const QColor kRim(0x8C, 0x8C, 0x8C);
+static const QColor kDot(0x30, 0x30, 0x30);
 
 } // namespace
 
@@ -22,8 +37,8 @@ TArcDial::TArcDial(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
+    resize(kSide, kSide);
 }
 
 void TArcDial::setBounds(int left, int top, int width, int height)
@@ -31,16 +46,23 @@ void TArcDial::setBounds(int left, int top, int width, int height)
     setGeometry(left, top, width, height);
 }
 
+QSize TArcDial::sizeHint() const
+{
+    return {kSide, kSide};
+}
+
 float TArcDial::valueFromPoint(QPointF pos, QSizeF size)
 {
     const double dx = pos.x() - size.width() / 2.0;
     const double dy = size.height() / 2.0 - pos.y(); // up is positive
-    if (dx == 0.0 && dy == 0.0)
-        return kCentreValue;
-    // On the horizontal line left of the centre dy is +0; the left direction
-    // is -180 there and is approached as +180 only from above.
-    const double up = dy == 0.0 ? -0.0 : dy;
-    return static_cast<float>(std::atan2(up, dx) * 180.0 / std::numbers::pi);
+    if (dy == 0.0) {
+        if (dx == 0.0)
+            return kCentreValue;
+        if (dx < 0.0)
+            return kLeftOnLine; // +180 is reached only from above the line
+    }
+    const float value = static_cast<float>(std::atan2(dy, dx) * kDegreesPerRadian);
+    return std::clamp(value, -kHalfTurn, kHalfTurn);
 }
 
 void TArcDial::setValue(float value)
@@ -49,6 +71,7 @@ void TArcDial::setValue(float value)
         return;
     m_value = value;
     update();
+    // During a drag the release reports the change.
     if (!m_pressed)
         changed();
 }
@@ -61,21 +84,23 @@ void TArcDial::changed()
 
 void TArcDial::paintEvent(QPaintEvent *)
 {
+    const int side = std::min(width(), height());
+
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width() / 2.0, height() / 2.0);
-    const qreal radius = std::min(width(), height()) / 2.0 - kRimWidth;
+    painter.scale(side / qreal(kSide), side / qreal(kSide));
 
-    painter.setPen(QPen(kRim, kRimWidth));
+    painter.setPen(QPen(kRim, kGeometry.rimWidth));
     painter.setBrush(m_hovered ? kFaceHovered : kFace);
-    painter.drawEllipse(QPointF(0, 0), radius, radius);
+    painter.drawEllipse(QPointF(0, 0), kGeometry.faceRadius, kGeometry.faceRadius);
 
-    // The tick turns by -Value: a positive Value points counter-clockwise.
+    // Positive Value is counter-clockwise; the painter turns clockwise.
     painter.save();
     painter.rotate(-m_value);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kDot);
-    painter.drawEllipse(QPointF(radius - kDotInset, 0), kDotRadius, kDotRadius);
+    painter.drawEllipse(QPointF(kGeometry.dotDistance, 0), kGeometry.dotRadius, kGeometry.dotRadius);
     painter.restore();
 }
 
@@ -85,9 +110,10 @@ void TArcDial::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    // Accepting the press keeps the mouse with the dial until the release.
+    event->accept();
     m_pressed = true;
     m_valueAtPress = m_value;
-    event->accept();
 }
 
 void TArcDial::mouseMoveEvent(QMouseEvent *event)
@@ -111,20 +137,24 @@ void TArcDial::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_pressed = false;
     event->accept();
+    m_pressed = false;
     if (m_value != m_valueAtPress)
         changed();
 }
 
 void TArcDial::enterEvent(QEnterEvent *)
 {
+    if (m_hovered)
+        return;
     m_hovered = true;
     update();
 }
 
 void TArcDial::leaveEvent(QEvent *)
 {
+    if (!m_hovered)
+        return;
     m_hovered = false;
     update();
 }
