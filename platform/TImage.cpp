@@ -1,7 +1,22 @@
 #include "TImage.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr float kFullTurn = 360.0f;
+
+// The smallest size, at least `least`, that differs from `side` by an even
+// number of pixels, so that both share their centre point.
+int sameParity(int least, int side)
+{
+    return least + ((least - side) & 1);
+}
+
+} // namespace
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -16,7 +31,10 @@ void TImage::setBounds(int left, int top, int width, int height)
 
 void TImage::setBitmap(const QPixmap &bitmap)
 {
+    if (bitmap.cacheKey() == m_bitmap.cacheKey())
+        return;
     m_bitmap = bitmap;
+    turnPicture();
     update();
 }
 
@@ -25,20 +43,47 @@ void TImage::setRotationAngle(float angle)
     if (angle == m_rotationAngle)
         return;
     m_rotationAngle = angle;
+    turnPicture();
     update();
+}
+
+// Draws the picture turned about its centre once per change of angle or
+// picture, so that a repaint (for instance under a control drawn over this
+// one) is a plain copy.
+void TImage::turnPicture()
+{
+    m_turned = QPixmap();
+    if (m_bitmap.isNull() || std::fmod(m_rotationAngle, kFullTurn) == 0.0f)
+        return;
+    const qreal ratio = m_bitmap.devicePixelRatio();
+    const int side = static_cast<int>(std::ceil(std::hypot(m_bitmap.width(), m_bitmap.height())));
+    QImage turned(sameParity(side, m_bitmap.width()), sameParity(side, m_bitmap.height()),
+                  QImage::Format_ARGB32_Premultiplied);
+    turned.setDevicePixelRatio(ratio);
+    turned.fill(Qt::transparent);
+    {
+        const QSizeF natural = m_bitmap.deviceIndependentSize();
+        QPainter painter(&turned);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(turned.width() / ratio / 2.0, turned.height() / ratio / 2.0);
+        painter.rotate(m_rotationAngle);
+        painter.drawPixmap(QPointF(-natural.width() / 2.0, -natural.height() / 2.0), m_bitmap);
+    }
+    m_turned = QPixmap::fromImage(turned);
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_bitmap.isNull())
+    const QPixmap &shown = m_turned.isNull() ? m_bitmap : m_turned;
+    if (shown.isNull())
         return;
     QPainter painter(this);
+    // Smoothing matters only where the screen's pixel ratio is not the
+    // picture's; otherwise this is a copy pixel for pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF natural = m_bitmap.deviceIndependentSize();
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.rotate(m_rotationAngle);
-    painter.drawPixmap(QPointF(-natural.width() / 2.0, -natural.height() / 2.0), m_bitmap);
+    const QSizeF natural = shown.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0), shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

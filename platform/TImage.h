@@ -5,7 +5,6 @@
 
 #include "TNotifyEvent.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,7 +29,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void turnPicture();
+
     QPixmap m_bitmap;
     float m_rotationAngle = 0.0f;
+    // The picture turned by the angle, at the picture's own resolution and
+    // centred like it; null while the angle is a whole number of turns, when
+    // the picture itself is shown.
+    QPixmap m_turned;
     bool m_pressed = false;
 };
