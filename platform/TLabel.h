@@ -1,18 +1,28 @@
 // TLabel: a text control. It draws its Text in its font, aligned left or
-// right and centred vertically, in the look of the style named by
-// StyleLookup. It ignores the mouse.
+// right and centred vertically, wrapping at spaces when a line does not fit,
+// in the look of the style named by StyleLookup in its style book: the
+// style's text fill over the style's glow. Without a style it draws plain
+// text in the palette's text colour. It ignores the mouse.
 //
 // A style's glow may reach beyond the label's rectangle, so the widget is
 // larger than the label by kGlowMargin on every side; BoundsRect() is the
 // label's own rectangle in its parent.
+//
+// Drawing is made cheap for labels that change every second: each glyph is
+// rendered with its blurred glow once per font, style and device pixel ratio
+// and kept in a cache shared by all labels; a label composes its text from
+// those glyphs only when its text or look changes, and a repaint just copies
+// the composed picture.
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 class TStyleBook;
+struct TTextStyle;
 
 enum class TTextAlign { Leading, Center, Trailing };
 
@@ -39,17 +49,30 @@ public:
     void setStyleLookup(const QString &styleLookup);
     void setStyleBook(const TStyleBook *styleBook);
 
+    // The style the label is drawn in, or nullptr for plain text.
+    const TTextStyle *appliedStyle() const;
+
     // The label's own rectangle inside the widget.
     QRect textRect() const;
+
+    // Glyphs rendered with their glow so far, across all labels.
+    static qsizetype renderedGlyphCount();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void restyle();
+    void compose(qreal dpr) const;
+
     QRect m_bounds;
     QString m_text;
     TTextAlign m_textAlign = TTextAlign::Leading;
     QFont m_font;
     QString m_styleLookup;
     const TStyleBook *m_styleBook = nullptr;
+
+    // The composed picture of the whole widget, valid while m_composed is set.
+    mutable QImage m_picture;
+    mutable bool m_composed = false;
 };
