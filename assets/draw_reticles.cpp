@@ -3,9 +3,8 @@
 // Everything is drawn in picture pixels on a canvas of the picture's natural
 // size times the scale, so a picture looks the same at every scale. Glows and
 // drop shadows are made from the shapes themselves: the shapes are painted
-// into a layer of their own, the layer is blurred (three box blurs, which
-// together make a close Gaussian) with a spread given in picture pixels,
-// tinted, and laid beneath the shapes. Nothing is random: the same scale
+// into a layer of their own, the layer is blurred with a Gaussian whose
+// spread is given in picture pixels, tinted, and laid beneath the shapes. Nothing is random: the same scale
 // always gives the same pixels.
 #include "artwork.h"
 
@@ -202,7 +201,7 @@ constexpr qreal kShaftTop = 160.0;
 constexpr qreal kShaftBottom = 270.5;
 // The shaft's glow: one-pixel strips on each side, outwards.
 constexpr std::array<qreal, 4> kShaftGlowStrips = {0.25, 0.18, 0.11, 0.04};
-const Sparkle kTakStar = {{160.0, 270.5}, 5.0, 7.5, 1.4, 0.0};
+const Sparkle kTakStar = {{160.0, 270.5}, 5.0, 7.5, 2.0, 0.0};
 const Glow kTakStarGlow = {kPaleYellow, 4.0, 0.6};
 
 // ---------------------------------------------------------------------------
@@ -244,76 +243,96 @@ void lay(QImage &onto, const QImage &layer, qreal opacity = 1.0, QPointF offset 
     painter.drawImage(offset, layer);
 }
 
-// Three box widths (odd) whose passes together blur like a Gaussian of
-// standard deviation `sigma` pixels.
-std::array<int, 3> gaussianBoxes(qreal sigma)
+// Gaussian weights for a blur of standard deviation `sigma` pixels, out to
+// three deviations each side, as integers that sum to kWeightOne.
+constexpr int kWeightOne = 1 << 16;
+std::vector<int> gaussianWeights(qreal sigma)
 {
-    constexpr int passes = 3;
-    const qreal variance = sigma * sigma;
-    int lower = static_cast<int>(std::floor(std::sqrt(12.0 * variance / passes + 1.0)));
-    if (lower % 2 == 0)
-        --lower;
-    const int upper = lower + 2;
-    const qreal lowerPasses = (12.0 * variance - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
-                              (-4.0 * lower - 4.0);
-    const long m = std::lround(lowerPasses);
-    std::array<int, 3> boxes{};
-    for (int i = 0; i < passes; ++i)
-        boxes[static_cast<std::size_t>(i)] = i < m ? lower : upper;
-    return boxes;
+    const int radius = std::max(1, static_cast<int>(std::ceil(3.0 * sigma)));
+    std::vector<qreal> exact(static_cast<std::size_t>(2 * radius + 1));
+    qreal total = 0.0;
+    for (int i = -radius; i <= radius; ++i) {
+        const qreal w = std::exp(-0.5 * i * i / (sigma * sigma));
+        exact[static_cast<std::size_t>(i + radius)] = w;
+        total += w;
+    }
+    std::vector<int> weights(exact.size());
+    int sum = 0;
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        weights[i] = static_cast<int>(std::lround(exact[i] / total * kWeightOne));
+        sum += weights[i];
+    }
+    weights[static_cast<std::size_t>(radius)] += kWeightOne - sum; // exactly one in all
+    return weights;
 }
 
-// One box blur of `size` pixels (odd) along a line of `length` pixels that
-// are `step` apart; outside the line everything is transparent.
-void boxBlurLine(QRgb *line, int length, int step, int size, std::vector<QRgb> &copy)
+// Blurs `count` premultiplied pixels that lie `step` apart, from `line`;
+// outside them everything is transparent.
+void blurLine(QRgb *line, int count, int step, const std::vector<int> &weights, std::vector<QRgb> &copy)
 {
-    if (size <= 1)
-        return;
-    const int radius = size / 2;
-    copy.resize(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i)
+    const int radius = static_cast<int>(weights.size() / 2);
+    copy.assign(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i)
         copy[static_cast<std::size_t>(i)] = line[i * step];
-    std::array<int, 4> sum{};
-    auto add = [&sum](QRgb p, int sign) {
-        sum[0] += sign * qAlpha(p);
-        sum[1] += sign * qRed(p);
-        sum[2] += sign * qGreen(p);
-        sum[3] += sign * qBlue(p);
-    };
-    for (int i = 0; i < std::min(radius, length); ++i)
-        add(copy[static_cast<std::size_t>(i)], 1);
-    const int half = size / 2;
-    for (int x = 0; x < length; ++x) {
-        const int entering = x + radius;
-        if (entering < length)
-            add(copy[static_cast<std::size_t>(entering)], 1);
-        line[x * step] = qRgba((sum[1] + half) / size, (sum[2] + half) / size, (sum[3] + half) / size,
-                               (sum[0] + half) / size);
-        const int leaving = x - radius;
-        if (leaving >= 0)
-            add(copy[static_cast<std::size_t>(leaving)], -1);
+    for (int x = 0; x < count; ++x) {
+        int a = 0, r = 0, g = 0, b = 0;
+        const int from = std::max(0, x - radius);
+        const int to = std::min(count - 1, x + radius);
+        for (int i = from; i <= to; ++i) {
+            const QRgb p = copy[static_cast<std::size_t>(i)];
+            if (p == 0)
+                continue;
+            const int w = weights[static_cast<std::size_t>(i - x + radius)];
+            a += w * qAlpha(p);
+            r += w * qRed(p);
+            g += w * qGreen(p);
+            b += w * qBlue(p);
+        }
+        constexpr int half = kWeightOne / 2;
+        line[x * step] = qRgba((r + half) >> 16, (g + half) >> 16, (b + half) >> 16, (a + half) >> 16);
     }
 }
 
-// Blurs a premultiplied layer in place; `sigma` is in picture pixels and is
-// taken to device pixels with the layer's scale.
+// The device pixels of `layer` that are not fully transparent, as a
+// rectangle (empty when there are none).
+QRect inkedBounds(const QImage &layer)
+{
+    QRect bounds;
+    for (int y = 0; y < layer.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        int first = -1, last = -1;
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0)
+            bounds |= QRect(first, y, last - first + 1, 1);
+    }
+    return bounds;
+}
+
+// Blurs a premultiplied layer in place with a Gaussian; `sigma` is in
+// picture pixels and is taken to device pixels with the layer's scale.
 void blur(QImage &layer, qreal sigma)
 {
     const qreal deviceSigma = sigma * layer.devicePixelRatio();
     if (deviceSigma <= 0.0)
         return;
-    const std::array<int, 3> boxes = gaussianBoxes(deviceSigma);
-    const int width = layer.width();
-    const int height = layer.height();
+    const std::vector<int> weights = gaussianWeights(deviceSigma);
+    const int radius = static_cast<int>(weights.size() / 2);
+    // Only what the blur can reach is worked on.
+    const QRect area = inkedBounds(layer).adjusted(-radius, -radius, radius, radius) & layer.rect();
+    if (area.isEmpty())
+        return;
     const int stride = static_cast<int>(layer.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)));
-    QRgb *pixels = reinterpret_cast<QRgb *>(layer.bits());
+    QRgb *origin = reinterpret_cast<QRgb *>(layer.bits()) + area.top() * stride + area.left();
     std::vector<QRgb> copy;
-    for (int box : boxes) {
-        for (int y = 0; y < height; ++y)
-            boxBlurLine(pixels + y * stride, width, 1, box, copy);
-        for (int x = 0; x < width; ++x)
-            boxBlurLine(pixels + x, height, stride, box, copy);
-    }
+    for (int y = 0; y < area.height(); ++y)
+        blurLine(origin + y * stride, area.width(), 1, weights, copy);
+    for (int x = 0; x < area.width(); ++x)
+        blurLine(origin + x, area.height(), stride, weights, copy);
 }
 
 // Replaces every pixel's colour by `rgb`, keeping its coverage strengthened
