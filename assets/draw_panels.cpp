@@ -431,7 +431,7 @@ QImage drawQuitButton(qreal scale)
 
     // Glass body, shaded from the upper left to the lower right, its edge
     // faded out.
-    QLinearGradient glass(c - QPointF(r, r) * 0.7, c + QPointF(r, r) * 0.7);
+    QLinearGradient glass(c - QPointF(r, r) * 0.5, c + QPointF(r, r) * 0.5);
     glass.setColorAt(0.0, kQuit.bodyDark);
     glass.setColorAt(1.0, kQuit.bodyLight);
     p.setPen(Qt::NoPen);
