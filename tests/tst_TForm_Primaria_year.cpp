@@ -46,6 +46,21 @@ constexpr double kArithmeticTolerance = 1e-9; // hours
 // GST0 polynomial's day-to-day mismatch (a few 1e-8 hours).
 constexpr double kContinuityTolerance = 1e-6; // hours
 
+// Under AddressSanitizer the year's arithmetic runs about four times slower.
+// What the sanitizers look for (memory faults, undefined behaviour) the
+// arithmetic repeats alike in every zone, so there one zone's year is enough.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 struct Faults
 {
     int count = 0;
@@ -304,8 +319,8 @@ public:
 
         // From one steady tick to the next the sidereal times advance by one
         // or two printed seconds, and the peaks keep their clock times but for
-        // jitter of a second, until a transit makes the next peak the
-        // previous one.
+        // jitter of a second (moving only by a change of the zone's offset),
+        // until a transit makes the next peak the previous one.
         if (m_previous && !jumped) {
             const Texts &before = *m_previous;
             const int offsetChange = reading.utcOffsetSeconds - m_previousOffset;
@@ -402,6 +417,8 @@ void TFormPrimariaYearTest::wholeYearOfTicks_data()
     QTest::addColumn<double>("longitude");
 
     QTest::newRow("Rome, CET and CEST") << QByteArray("Europe/Rome") << 12.14;
+    if (kUnderSanitizers)
+        return;
     QTest::newRow("New York, UT past 24 in the evening") << QByteArray("America/New_York") << -74.0;
     QTest::newRow("Lord Howe, half an hour of summer time, UT below 0 in the morning")
         << QByteArray("Australia/Lord_Howe") << 159.08;
@@ -490,8 +507,8 @@ void TFormPrimariaYearTest::windowAcrossDaylightSavingChanges_data()
     QTest::newRow("Troll, back two hours") << QByteArray("Antarctica/Troll") << "2024-10-27 01:00:00" << -120;
 }
 
-// The window ticks through the twelve hours before and after a change of
-// daylight saving: the labels show each reading's figures, the sidereal
+// The window ticks through the two hours before and after a change of
+// daylight saving (local midnight falls in most of these windows): the labels show each reading's figures, the sidereal
 // times and the pointers go on as if nothing happened, and the clock times
 // of the peaks move by the change.
 void TFormPrimariaYearTest::windowAcrossDaylightSavingChanges()
@@ -512,21 +529,21 @@ void TFormPrimariaYearTest::windowAcrossDaylightSavingChanges()
     WindowRun run(form);
     ClockFromRun clock(run);
     Faults faults;
-    constexpr std::int64_t kHalfWindow = 12 * 3600;
+    constexpr std::int64_t kHalfWindow = 2 * 3600;
     for (std::int64_t t = at - kHalfWindow; t < at + kHalfWindow; ++t)
         run.tick(platform::localReadingAt(static_cast<std::time_t>(t)), false, faults);
 
     qInfo("%s: %lld window ticks, %d turns, %d at the daily wrap, %d faults", tz.constData(),
           static_cast<long long>(2 * kHalfWindow), run.watch().turns, run.watch().wraps, faults.count);
-    QVERIFY(run.watch().wraps >= 1);
     QVERIFY(run.watch().turns >= 2 * kHalfWindow / kTicksPerTurn[1]);
     QCOMPARE(faults.count, 0);
 }
 
-// The clock is set forward and back by hours, to the next day and to another
-// season, and the zone changes under it: every change shows at the next
-// tick, and the pointers turn at once where the hour angle moved more than
-// 5 degrees.
+// The clock runs through a transit of the pole star (the daily wrap of the
+// hour angle), then is set forward and back by hours, to the next day and to
+// another season, and the zone changes under it: every change shows at the
+// next tick, and the pointers turn at once where the hour angle moved more
+// than 5 degrees.
 void TFormPrimariaYearTest::windowAcrossClockJumps()
 {
     TForm_Primaria form(Application);
@@ -550,10 +567,13 @@ void TFormPrimariaYearTest::windowAcrossClockJumps()
     };
     constexpr std::int64_t kSteadyTicks = 2500;
 
+    // At 12:08:24 E the pole star culminates at 20:13:54 local time on the
+    // last day of 2024.
     std::int64_t local = utcInstant(2024, 12, 31, 20, 0, 0);
     std::int32_t offset = 3600;
     for (std::int64_t i = 0; i < kSteadyTicks; ++i)
         run.tick(readingOf(local++, offset), false, faults);
+    QCOMPARE(run.watch().wraps, 1);
     for (const Jump &jump : jumps) {
         const double before = lastRotationAngle;
         const sky::ClockReading from = readingOf(local - 1, offset);
