@@ -4,8 +4,8 @@
 // size times the scale, so a picture looks the same at every scale. Glows and
 // drop shadows are made from the shapes themselves: the shapes are painted
 // into a layer of their own, the layer is blurred with a Gaussian whose
-// spread is given in picture pixels, tinted, and laid beneath the shapes. Nothing is random: the same scale
-// always gives the same pixels.
+// spread is given in picture pixels, tinted, and laid beneath the shapes.
+// Nothing is random: the same scale always gives the same pixels.
 #include "artwork.h"
 
 #include <QColor>
@@ -228,10 +228,12 @@ using Painting = std::function<void(QPainter &)>;
 QImage paintLayer(qreal scale, const Painting &paint)
 {
     QImage layer = blankCanvas(kPaneSize, kPaneSize, scale);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    paint(painter);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        paint(painter);
+    }
     return layer;
 }
 

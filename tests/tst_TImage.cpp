@@ -121,16 +121,18 @@ void TImageTest::uprightIsAnExactCopy_data()
     QTest::newRow("-720") << -720.0f;
 }
 
-// At a whole number of turns the picture is copied pixel for pixel.
+// At a whole number of turns a picture drawn for the screen's pixel ratio
+// is copied pixel for pixel.
 void TImageTest::uprightIsAnExactCopy()
 {
     QFETCH(float, angle);
     Stage stage;
-    stage.image->setBitmap(testPicture(1.0));
+    const QPixmap picture = testPicture(stage.image->devicePixelRatioF());
+    stage.image->setBitmap(picture);
     stage.image->setRotationAngle(12.5f);
     stage.image->setRotationAngle(angle);
     const QImage shown = stage.render();
-    const QImage source = testPicture(1.0).toImage();
+    const QImage source = picture.toImage();
     for (const QPoint p : {QPoint(18, 2), QPoint(21, 5), QPoint(19, 3)})
         QCOMPARE(at(shown, p), at(source, p));
     QCOMPARE(at(shown, {17, 2}).alpha(), 0);
