@@ -27,7 +27,7 @@ constexpr int kQuitSize = 40;
 
 struct Field
 {
-    int left, top, width, height; // picture pixels, inclusive of the first row and column
+    int left, top, width, height; // picture pixels: first column and row, then the size
 };
 
 struct PlateGeometry
@@ -38,7 +38,7 @@ struct PlateGeometry
     QPointF shadowShift; // the drop shadow's offset
     qreal shadowSpread;  // half the width over which the shadow's edge fades
     qreal shadowOpacity; // the shadow's opacity inside its outline
-    qreal slotShadowWidth;
+    qreal slotShadowWidth; // the inner shadow along a slot's top and left edges
 };
 
 static const PlateGeometry kPlate = {
