@@ -39,6 +39,8 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tolmira"));
+    // Lets the desktop match the window to the installed tolmira.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tolmira"));
 }
 
 int TApplication::Run()
