@@ -1,11 +1,11 @@
 // The main window over long runs of one-second ticks: a whole year of the
-// tick's arithmetic in zones with daylight saving, the real tick code for a
-// day around each change of daylight saving, and clock jumps.
+// tick's arithmetic in zones with daylight saving, the real tick code for
+// four hours around each change of daylight saving, and clock jumps.
 //
 // A year is 31.6 million ticks and the window's tick lets pending messages
 // run twice, so the whole year goes through the arithmetic of the tick
 // (sky::computeSkyFigures on the clock reading of platform::localReadingAt,
-// and the pointers' 5 degree rule); the window itself ticks through a day
+// and the pointers' 5 degree rule); the window itself ticks through the hours
 // around every change and through the jumps, and its labels and pointers are
 // read back after every tick.
 #include "Un_primaria.h"
