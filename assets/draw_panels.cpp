@@ -6,13 +6,14 @@
 // 2x pictures are drawn afresh at their own resolution, not enlarged.
 #include "artwork.h"
 
+#include "GaussianBlur.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace artwork {
 
@@ -113,62 +114,6 @@ qreal ramp(qreal distance, qreal width)
     return std::clamp(1.0 - distance / width, 0.0, 1.0);
 }
 
-// A Gaussian of standard deviation sigma, cut at radius, as weights summing
-// to 1; the same kernel every time for the same arguments.
-std::vector<double> gaussianKernel(double sigma, int radius)
-{
-    std::vector<double> weights(static_cast<size_t>(2 * radius + 1));
-    double sum = 0.0;
-    for (int i = -radius; i <= radius; ++i) {
-        const double w = std::exp(-0.5 * (i * i) / (sigma * sigma));
-        weights[static_cast<size_t>(i + radius)] = w;
-        sum += w;
-    }
-    for (double &w : weights)
-        w /= sum;
-    return weights;
-}
-
-// Blurs an alpha mask (values 0..1, row-major width x height) in place with a
-// separable Gaussian; the field outside the mask counts as 0.
-void blurMask(std::vector<double> &mask, int width, int height, double sigma, int radius)
-{
-    const std::vector<double> k = gaussianKernel(sigma, radius);
-    std::vector<double> tmp(mask.size());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            double acc = 0.0;
-            for (int i = -radius; i <= radius; ++i) {
-                const int xx = x + i;
-                if (xx >= 0 && xx < width)
-                    acc += k[static_cast<size_t>(i + radius)] * mask[static_cast<size_t>(y * width + xx)];
-            }
-            tmp[static_cast<size_t>(y * width + x)] = acc;
-        }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            double acc = 0.0;
-            for (int i = -radius; i <= radius; ++i) {
-                const int yy = y + i;
-                if (yy >= 0 && yy < height)
-                    acc += k[static_cast<size_t>(i + radius)] * tmp[static_cast<size_t>(yy * width + x)];
-            }
-            mask[static_cast<size_t>(y * width + x)] = acc;
-        }
-}
-
-// The alpha channel of a premultiplied image as 0..1 values.
-std::vector<double> alphaOf(const QImage &image)
-{
-    std::vector<double> mask(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            mask[static_cast<size_t>(y * image.width() + x)] = qAlpha(line[x]) / 255.0;
-    }
-    return mask;
-}
-
 int channel(double v)
 {
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
@@ -183,18 +128,18 @@ void drawDropShadow(QImage &canvas, qreal scale)
         p.setRenderHint(QPainter::Antialiasing);
         p.fillPath(roundedPath(kPlate.plate.translated(kPlate.shadowShift), kPlate.cornerRadius), Qt::black);
     }
-    std::vector<double> mask = alphaOf(outline);
     // The fade spans twice the spread; the cut keeps it from reaching further.
     const double sigma = kPlate.shadowSpread * scale / 2.0;
     const int radius = static_cast<int>(std::lround(kPlate.shadowSpread * scale));
-    blurMask(mask, outline.width(), outline.height(), sigma, radius);
+    const QImage mask = platform::gaussianBlurredAlpha(outline, sigma, radius);
 
     QImage shadow(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(scale);
     for (int y = 0; y < shadow.height(); ++y) {
+        const uchar *coverage = mask.constScanLine(y);
         QRgb *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
         for (int x = 0; x < shadow.width(); ++x)
-            line[x] = qRgba(0, 0, 0, channel(255.0 * kPlate.shadowOpacity * mask[static_cast<size_t>(y * shadow.width() + x)]));
+            line[x] = qRgba(0, 0, 0, channel(kPlate.shadowOpacity * coverage[x]));
     }
     QPainter p(&canvas);
     p.drawImage(QPointF(0, 0), shadow);

@@ -8,6 +8,8 @@
 // Nothing is random: the same scale always gives the same pixels.
 #include "artwork.h"
 
+#include "GaussianBlur.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -245,119 +247,38 @@ void lay(QImage &onto, const QImage &layer, qreal opacity = 1.0, QPointF offset 
     painter.drawImage(offset, layer);
 }
 
-// Gaussian weights for a blur of standard deviation `sigma` pixels, out to
-// three deviations each side, as integers that sum to kWeightOne.
-constexpr int kWeightOne = 1 << 16;
-std::vector<int> gaussianWeights(qreal sigma)
+// The coverage of `shapes` blurred with a Gaussian of standard deviation
+// `sigma` picture pixels, taken to device pixels with the layer's scale and
+// cut at three deviations each side.
+QImage blurredCoverage(const QImage &shapes, qreal sigma)
 {
-    const int radius = std::max(1, static_cast<int>(std::ceil(3.0 * sigma)));
-    std::vector<qreal> exact(static_cast<std::size_t>(2 * radius + 1));
-    qreal total = 0.0;
-    for (int i = -radius; i <= radius; ++i) {
-        const qreal w = std::exp(-0.5 * i * i / (sigma * sigma));
-        exact[static_cast<std::size_t>(i + radius)] = w;
-        total += w;
-    }
-    std::vector<int> weights(exact.size());
-    int sum = 0;
-    for (std::size_t i = 0; i < exact.size(); ++i) {
-        weights[i] = static_cast<int>(std::lround(exact[i] / total * kWeightOne));
-        sum += weights[i];
-    }
-    weights[static_cast<std::size_t>(radius)] += kWeightOne - sum; // exactly one in all
-    return weights;
+    const qreal deviceSigma = sigma * shapes.devicePixelRatio();
+    const int radius = std::max(1, static_cast<int>(std::ceil(3.0 * deviceSigma)));
+    return platform::gaussianBlurredAlpha(shapes, deviceSigma, radius);
 }
 
-// Blurs `count` premultiplied pixels that lie `step` apart, from `line`;
-// outside them everything is transparent.
-void blurLine(QRgb *line, int count, int step, const std::vector<int> &weights, std::vector<QRgb> &copy)
+// A premultiplied layer in the colour `rgb` whose coverage is `coverage`
+// (an Alpha8 image) strengthened by `gain` and clamped to opaque.
+QImage tint(const QImage &coverage, QRgb rgb, qreal gain)
 {
-    const int radius = static_cast<int>(weights.size() / 2);
-    copy.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i)
-        copy[static_cast<std::size_t>(i)] = line[i * step];
-    for (int x = 0; x < count; ++x) {
-        int a = 0, r = 0, g = 0, b = 0;
-        const int from = std::max(0, x - radius);
-        const int to = std::min(count - 1, x + radius);
-        for (int i = from; i <= to; ++i) {
-            const QRgb p = copy[static_cast<std::size_t>(i)];
-            if (p == 0)
-                continue;
-            const int w = weights[static_cast<std::size_t>(i - x + radius)];
-            a += w * qAlpha(p);
-            r += w * qRed(p);
-            g += w * qGreen(p);
-            b += w * qBlue(p);
-        }
-        constexpr int half = kWeightOne / 2;
-        line[x * step] = qRgba((r + half) >> 16, (g + half) >> 16, (b + half) >> 16, (a + half) >> 16);
-    }
-}
-
-// The device pixels of `layer` that are not fully transparent, as a
-// rectangle (empty when there are none).
-QRect inkedBounds(const QImage &layer)
-{
-    QRect bounds;
+    QImage layer(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(coverage.devicePixelRatio());
     for (int y = 0; y < layer.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        int first = -1, last = -1;
-        for (int x = 0; x < layer.width(); ++x)
-            if (qAlpha(line[x]) != 0) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        if (first >= 0)
-            bounds |= QRect(first, y, last - first + 1, 1);
-    }
-    return bounds;
-}
-
-// Blurs a premultiplied layer in place with a Gaussian; `sigma` is in
-// picture pixels and is taken to device pixels with the layer's scale.
-void blur(QImage &layer, qreal sigma)
-{
-    const qreal deviceSigma = sigma * layer.devicePixelRatio();
-    if (deviceSigma <= 0.0)
-        return;
-    const std::vector<int> weights = gaussianWeights(deviceSigma);
-    const int radius = static_cast<int>(weights.size() / 2);
-    // Only what the blur can reach is worked on.
-    const QRect area = inkedBounds(layer).adjusted(-radius, -radius, radius, radius) & layer.rect();
-    if (area.isEmpty())
-        return;
-    const int stride = static_cast<int>(layer.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)));
-    QRgb *origin = reinterpret_cast<QRgb *>(layer.bits()) + area.top() * stride + area.left();
-    std::vector<QRgb> copy;
-    for (int y = 0; y < area.height(); ++y)
-        blurLine(origin + y * stride, area.width(), 1, weights, copy);
-    for (int x = 0; x < area.width(); ++x)
-        blurLine(origin + x, area.height(), stride, weights, copy);
-}
-
-// Replaces every pixel's colour by `rgb`, keeping its coverage strengthened
-// by `gain` (and clamped to opaque).
-void tint(QImage &layer, QRgb rgb, qreal gain)
-{
-    for (int y = 0; y < layer.height(); ++y) {
+        const uchar *in = coverage.constScanLine(y);
         QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
-            const long alpha = std::min(255L, std::lround(qAlpha(line[x]) * gain));
+            const long alpha = std::min(255L, std::lround(in[x] * gain));
             line[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), static_cast<int>(alpha)));
         }
     }
+    return layer;
 }
 
 // The halo of the shapes in `shapes`: their coverage blurred over `width`
 // and tinted.
 QImage halo(const QImage &shapes, QRgb rgb, qreal width)
 {
-    QImage result = shapes;
-    blur(result, width * kSigmaPerFadeWidth);
-    tint(result, rgb, kHaloGain);
-    return result;
+    return tint(blurredCoverage(shapes, width * kSigmaPerFadeWidth), rgb, kHaloGain);
 }
 
 void layGlow(QImage &onto, const QImage &shapes, const Glow &glow)
@@ -367,9 +288,7 @@ void layGlow(QImage &onto, const QImage &shapes, const Glow &glow)
 
 void layShadow(QImage &onto, const QImage &shapes, const DropShadow &shadow)
 {
-    QImage soft = shapes;
-    blur(soft, shadow.width * kSigmaPerFadeWidth);
-    tint(soft, kBlack, 1.0);
+    const QImage soft = tint(blurredCoverage(shapes, shadow.width * kSigmaPerFadeWidth), kBlack, 1.0);
     lay(onto, soft, shadow.opacity, shadow.offset);
 }
 

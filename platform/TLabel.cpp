@@ -1,11 +1,13 @@
 #include "TLabel.h"
 
+#include "GaussianBlur.h"
 #include "TStyleBook.h"
 
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -58,52 +60,6 @@ QHash<GlyphKey, GlowingGlyph> &glyphCache()
     return cache;
 }
 
-// A Gaussian of standard deviation sigma cut at radius, weights summing to 1.
-std::vector<float> gaussianKernel(double sigma, int radius)
-{
-    std::vector<float> weights(static_cast<size_t>(2 * radius + 1));
-    double sum = 0.0;
-    std::vector<double> w(weights.size());
-    for (int i = -radius; i <= radius; ++i) {
-        w[static_cast<size_t>(i + radius)] = std::exp(-0.5 * (i * i) / (sigma * sigma));
-        sum += w[static_cast<size_t>(i + radius)];
-    }
-    for (size_t i = 0; i < w.size(); ++i)
-        weights[i] = static_cast<float>(w[i] / sum);
-    return weights;
-}
-
-// Blurs an alpha field (row-major, values 0..1) in place, rows then columns;
-// the field outside counts as 0.
-void blurAlpha(std::vector<float> &alpha, int width, int height, double sigma, int radius)
-{
-    if (radius <= 0)
-        return;
-    const std::vector<float> k = gaussianKernel(sigma, radius);
-    std::vector<float> tmp(alpha.size(), 0.0f);
-    for (int y = 0; y < height; ++y) {
-        const float *row = alpha.data() + static_cast<ptrdiff_t>(y) * width;
-        float *out = tmp.data() + static_cast<ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const int from = std::max(-radius, -x), to = std::min(radius, width - 1 - x);
-            float acc = 0.0f;
-            for (int i = from; i <= to; ++i)
-                acc += k[static_cast<size_t>(i + radius)] * row[x + i];
-            out[x] = acc;
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        const int from = std::max(-radius, -y), to = std::min(radius, height - 1 - y);
-        float *out = alpha.data() + static_cast<ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            float acc = 0.0f;
-            for (int i = from; i <= to; ++i)
-                acc += k[static_cast<size_t>(i + radius)] * tmp[static_cast<size_t>((y + i) * width + x)];
-            out[x] = acc;
-        }
-    }
-}
-
 GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TTextStyle &style)
 {
     const QString text(character);
@@ -129,26 +85,25 @@ GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TT
     }
     glyph.core.setDevicePixelRatio(dpr);
 
-    const int w = glyph.core.width(), h = glyph.core.height();
-    std::vector<float> alpha(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(glyph.core.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            alpha[static_cast<size_t>(y * w + x)] = static_cast<float>(qAlpha(line[x])) / 255.0f;
-    }
     const int blurRadius = static_cast<int>(std::lround(radius * dpr));
-    blurAlpha(alpha, w, h, blurRadius / kDeviationsPerRadius, blurRadius);
+    const QImage coverage = platform::gaussianBlurredAlpha(glyph.core, blurRadius / kDeviationsPerRadius, blurRadius);
 
-    glyph.glow = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    // The glow's pixel for each level of blurred coverage: gold, the
+    // coverage strengthened and clamped to opaque.
+    std::array<QRgb, 256> shades;
     const QColor gold = style.glowColor;
-    for (int y = 0; y < h; ++y) {
+    for (int level = 0; level < 256; ++level) {
+        const double a = std::min(1.0, kGlowGain * level / 255.0);
+        auto premultiplied = [a](int c) { return static_cast<int>(std::lround(c * a)); };
+        shades[static_cast<size_t>(level)] = qRgba(premultiplied(gold.red()), premultiplied(gold.green()),
+                                                   premultiplied(gold.blue()), static_cast<int>(std::lround(255.0 * a)));
+    }
+    glyph.glow = QImage(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar *in = coverage.constScanLine(y);
         QRgb *line = reinterpret_cast<QRgb *>(glyph.glow.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double a = std::min(1.0, kGlowGain * alpha[static_cast<size_t>(y * w + x)]);
-            auto premultiplied = [a](int c) { return static_cast<int>(std::lround(c * a)); };
-            line[x] = qRgba(premultiplied(gold.red()), premultiplied(gold.green()), premultiplied(gold.blue()),
-                            static_cast<int>(std::lround(255.0 * a)));
-        }
+        for (int x = 0; x < coverage.width(); ++x)
+            line[x] = shades[in[x]];
     }
     glyph.glow.setDevicePixelRatio(dpr);
     return glyph;
