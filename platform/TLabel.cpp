@@ -294,9 +294,12 @@ void TLabel::compose(qreal dpr) const
     const qreal lineHeight = metrics.height();
     const qreal blockTop = area.top() + (area.height() - lineHeight * static_cast<qreal>(lines.size())) / 2.0;
 
+    // A glyph is kept by value (its pictures are shared with the cache, not
+    // copied): the cache may move its entries when a later glyph of the same
+    // text is added to it.
     struct Placed
     {
-        const GlowingGlyph *glyph;
+        GlowingGlyph glyph;
         QPoint pen; // device pixels
     };
     std::vector<Placed> placed;
@@ -305,21 +308,21 @@ void TLabel::compose(qreal dpr) const
         const qreal baseline = blockTop + lineHeight * static_cast<qreal>(i) + metrics.ascent();
         for (QChar c : lines[i].text) {
             if (!c.isSpace())
-                placed.push_back({&glowingGlyph(c, m_font, dpr, *style),
+                placed.push_back({glowingGlyph(c, m_font, dpr, *style),
                                   QPoint(static_cast<int>(std::lround(x * dpr)),
                                          static_cast<int>(std::lround(baseline * dpr)))});
             x += metrics.horizontalAdvance(c);
         }
     }
 
-    auto at = [dpr](const Placed &g) { return QPointF(g.pen - g.glyph->pen) / dpr; };
+    auto at = [dpr](const Placed &g) { return QPointF(g.pen - g.glyph.pen) / dpr; };
     for (const Placed &g : placed)
-        p.drawImage(at(g), g.glyph->glow);
+        p.drawImage(at(g), g.glyph.glow);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor(0, 0, 0, static_cast<int>(std::lround(255.0 * style->glowOpacity))));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const Placed &g : placed)
-        p.drawImage(at(g), g.glyph->core);
+        p.drawImage(at(g), g.glyph.core);
 }
 
 void TLabel::paintEvent(QPaintEvent *)
