@@ -4,11 +4,13 @@
 #include "TStyleBook.h"
 
 #include <QFontMetricsF>
-#include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -20,50 +22,88 @@ constexpr double kGlowGain = 2.2;
 // The blur is a Gaussian cut at the glow radius, three deviations out.
 constexpr double kDeviationsPerRadius = 3.0;
 
+} // namespace
+
+namespace tlabel_detail {
+
 // ---------------------------------------------------------------------------
 // Glyph cache
 
-struct GlyphKey
-{
-    QChar character;
-    QString fontKey;
-    qreal dpr;
-    QRgb fill;
-    QRgb glow;
-    qreal radius;
-
-    bool operator==(const GlyphKey &other) const
-    {
-        return character == other.character && fontKey == other.fontKey && dpr == other.dpr && fill == other.fill
-            && glow == other.glow && radius == other.radius;
-    }
-};
-
-size_t qHash(const GlyphKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.character, key.fontKey, key.dpr, key.fill, key.glow, key.radius);
-}
-
-// One character drawn in the style's fill, and its glow at full strength,
-// both in device pixels with the given pixel ratio. `pen` is the device
-// pixel of the pen position (left end of the baseline) inside the images.
+// A character of one font drawn in a style's fill, and its glow at full
+// strength, both in device pixels at the face's pixel ratio. `pen` is the
+// device pixel of the pen position (left end of the baseline) inside the
+// images; `advance` is the character's advance in layout units. White space
+// has an advance and no pictures.
 struct GlowingGlyph
 {
     QImage core;
     QImage glow;
     QPoint pen;
+    qreal advance = 0.0;
+
+    // What the glyph's pictures cover, in device pixels, with the pen at p.
+    QRect reach(QPoint p) const { return QRect(p - pen, glow.size()); }
 };
 
-QHash<GlyphKey, GlowingGlyph> &glyphCache()
+// Every glyph of one font in one style at one pixel ratio, rendered when
+// first asked for. Its glyphs never move once made (the table is node
+// based), so a label may keep pointers to them.
+struct GlyphFace
 {
-    static QHash<GlyphKey, GlowingGlyph> cache;
-    return cache;
+    QString fontKey;
+    qreal dpr;
+    QRgb fill;
+    QRgb glowColor;
+    qreal radius;
+    qreal opacity;
+    qreal ascent;
+    qreal lineHeight;
+    std::unordered_map<char16_t, GlowingGlyph> glyphs;
+
+    const GlowingGlyph &glyph(QChar character, const QFont &font, const TTextStyle &style);
+};
+
+} // namespace tlabel_detail
+
+namespace {
+
+using tlabel_detail::GlowingGlyph;
+using tlabel_detail::GlyphFace;
+
+qsizetype renderedGlyphs = 0;
+
+std::vector<std::unique_ptr<GlyphFace>> &glyphFaces()
+{
+    static std::vector<std::unique_ptr<GlyphFace>> faces;
+    return faces;
 }
 
-GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TTextStyle &style)
+// The face for a font, style and pixel ratio; looked up once per change of a
+// label's look, not per glyph.
+GlyphFace &glyphFace(const QFont &font, qreal dpr, const TTextStyle &style)
+{
+    const QString fontKey = font.key();
+    const QRgb fill = style.textFill.rgba();
+    const QRgb glow = style.glowColor.rgba();
+    const qreal radius = style.glowRadius();
+    for (const std::unique_ptr<GlyphFace> &face : glyphFaces())
+        if (face->dpr == dpr && face->fill == fill && face->glowColor == glow && face->radius == radius
+            && face->opacity == style.glowOpacity && face->fontKey == fontKey)
+            return *face;
+    const QFontMetricsF metrics(font);
+    glyphFaces().push_back(std::make_unique<GlyphFace>(
+        GlyphFace{fontKey, dpr, fill, glow, radius, style.glowOpacity, metrics.ascent(), metrics.height(), {}}));
+    return *glyphFaces().back();
+}
+
+void renderGlyph(GlowingGlyph &glyph, QChar character, const QFont &font, qreal dpr, const TTextStyle &style)
 {
     const QString text(character);
     const QFontMetricsF metrics(font);
+    glyph.advance = metrics.horizontalAdvance(character);
+    if (character.isSpace())
+        return;
+    ++renderedGlyphs;
     const double radius = style.glowRadius();
     // The glyph's ink, with room for the glow all round.
     const QRectF ink = metrics.boundingRect(text).adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1);
@@ -72,7 +112,6 @@ GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TT
     const int right = static_cast<int>(std::ceil(ink.right() * dpr));
     const int bottom = static_cast<int>(std::ceil(ink.bottom() * dpr));
 
-    GlowingGlyph glyph;
     glyph.pen = QPoint(-left, -top);
     glyph.core = QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
     glyph.core.fill(Qt::transparent);
@@ -83,7 +122,6 @@ GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TT
         p.scale(dpr, dpr);
         p.drawText(QPointF(glyph.pen) / dpr, text);
     }
-    glyph.core.setDevicePixelRatio(dpr);
 
     const int blurRadius = static_cast<int>(std::lround(radius * dpr));
     const QImage coverage = platform::gaussianBlurredAlpha(glyph.core, blurRadius / kDeviationsPerRadius, blurRadius);
@@ -105,60 +143,23 @@ GlowingGlyph renderGlyph(QChar character, const QFont &font, qreal dpr, const TT
         for (int x = 0; x < coverage.width(); ++x)
             line[x] = shades[in[x]];
     }
-    glyph.glow.setDevicePixelRatio(dpr);
-    return glyph;
 }
 
-const GlowingGlyph &glowingGlyph(QChar character, const QFont &font, qreal dpr, const TTextStyle &style)
+} // namespace
+
+namespace tlabel_detail {
+
+const GlowingGlyph &GlyphFace::glyph(QChar character, const QFont &font, const TTextStyle &style)
 {
-    const GlyphKey key{character, font.key(), dpr, style.textFill.rgba(), style.glowColor.rgba(), style.glowRadius()};
-    QHash<GlyphKey, GlowingGlyph> &cache = glyphCache();
-    auto found = cache.constFind(key);
-    if (found == cache.constEnd())
-        found = cache.insert(key, renderGlyph(character, font, dpr, style));
-    return *found;
+    const auto [entry, added] = glyphs.try_emplace(character.unicode());
+    if (added)
+        renderGlyph(entry->second, character, font, dpr, style);
+    return entry->second;
 }
 
-// ---------------------------------------------------------------------------
-// Lines
+} // namespace tlabel_detail
 
-struct Line
-{
-    QString text;
-    qreal width;
-};
-
-qreal advanceOf(const QFontMetricsF &metrics, const QString &text)
-{
-    qreal width = 0.0;
-    for (QChar c : text)
-        width += metrics.horizontalAdvance(c);
-    return width;
-}
-
-// The text broken at spaces so that each line fits the width where it can; a
-// word longer than the width stands on its own line.
-std::vector<Line> wrapLines(const QString &text, const QFontMetricsF &metrics, qreal width)
-{
-    std::vector<Line> lines;
-    const qreal whole = advanceOf(metrics, text);
-    if (whole <= width || !text.contains(QLatin1Char(' '))) {
-        lines.push_back({text, whole});
-        return lines;
-    }
-    QString current;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (!current.isEmpty() && advanceOf(metrics, candidate) > width) {
-            lines.push_back({current, advanceOf(metrics, current)});
-            current = word;
-        } else {
-            current = candidate;
-        }
-    }
-    lines.push_back({current, advanceOf(metrics, current)});
-    return lines;
-}
+namespace {
 
 qreal lineStart(TTextAlign align, const QRectF &rect, qreal lineWidth)
 {
@@ -206,12 +207,113 @@ void TLabel::setBounds(int left, int top, int width, int height)
     restyle();
 }
 
+void TLabel::restyle()
+{
+    m_composed = false;
+    m_face = nullptr;
+    update();
+}
+
+// Places the glyphs of the text in the label's rectangle, in m_face: one
+// line when the text fits or has no space, otherwise broken at spaces so
+// that each line fits where it can (a word longer than the width stands on
+// its own line); the lines centred vertically as a block, each aligned.
+void TLabel::layOut(std::vector<Placed> &placed) const
+{
+    placed.clear();
+    if (m_text.isEmpty())
+        return;
+    const TTextStyle &style = *appliedStyle();
+    GlyphFace &face = *m_face;
+    const QChar *text = m_text.constData();
+    const qsizetype length = m_text.size();
+    auto width = [&](qsizetype begin, qsizetype end) {
+        qreal w = 0.0;
+        for (qsizetype i = begin; i < end; ++i)
+            w += face.glyph(text[i], m_font, style).advance;
+        return w;
+    };
+
+    struct Line
+    {
+        qsizetype begin, end;
+        qreal width;
+    };
+    const QRectF area = textRect();
+    const qreal whole = width(0, length);
+    Line single{0, length, whole};
+    std::vector<Line> wrapped;
+    const Line *lines = &single;
+    size_t lineCount = 1;
+    if (whole > area.width() && m_text.contains(QLatin1Char(' '))) {
+        // Words are the runs between single spaces; a line is a run of whole
+        // words with the spaces between them.
+        qsizetype begin = 0, end = 0, word = 0;
+        for (qsizetype i = 0; i <= length; ++i) {
+            if (i < length && text[i] != QLatin1Char(' '))
+                continue;
+            const qsizetype candidate = begin == end ? word : begin;
+            if (begin != end && width(candidate, i) > area.width()) {
+                wrapped.push_back({begin, end, width(begin, end)});
+                begin = word;
+            } else {
+                begin = candidate;
+            }
+            end = i;
+            word = i + 1;
+        }
+        wrapped.push_back({begin, end, width(begin, end)});
+        lines = wrapped.data();
+        lineCount = wrapped.size();
+    }
+
+    const qreal dpr = face.dpr;
+    const qreal blockTop = area.top() + (area.height() - face.lineHeight * static_cast<qreal>(lineCount)) / 2.0;
+    for (size_t n = 0; n < lineCount; ++n) {
+        qreal x = lineStart(m_textAlign, area, lines[n].width);
+        const qreal baseline = blockTop + face.lineHeight * static_cast<qreal>(n) + face.ascent;
+        const int penY = static_cast<int>(std::lround(baseline * dpr));
+        for (qsizetype i = lines[n].begin; i < lines[n].end; ++i) {
+            const GlowingGlyph &glyph = face.glyph(text[i], m_font, style);
+            if (!text[i].isSpace())
+                placed.push_back({&glyph, QPoint(static_cast<int>(std::lround(x * dpr)), penY)});
+            x += glyph.advance;
+        }
+    }
+}
+
 void TLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
     m_text = text;
-    restyle();
+    if (!m_composed || !m_face) {
+        update();
+        return;
+    }
+    // Only the glyphs that differ from the old text's, in character or
+    // place, are composed and repainted again, with all their pictures
+    // cover (the glow reaches into the neighbours' cells).
+    layOut(m_relaid);
+    QRect changed;
+    const size_t common = std::min(m_placed.size(), m_relaid.size());
+    for (size_t i = 0; i < common; ++i) {
+        const Placed &was = m_placed[i];
+        const Placed &is = m_relaid[i];
+        if (was.glyph != is.glyph || was.pen != is.pen)
+            changed |= was.glyph->reach(was.pen) | is.glyph->reach(is.pen);
+    }
+    for (size_t i = common; i < m_placed.size(); ++i)
+        changed |= m_placed[i].glyph->reach(m_placed[i].pen);
+    for (size_t i = common; i < m_relaid.size(); ++i)
+        changed |= m_relaid[i].glyph->reach(m_relaid[i].pen);
+    m_placed.swap(m_relaid);
+    changed &= m_picture.rect();
+    if (changed.isEmpty())
+        return;
+    m_stale |= changed;
+    const qreal dpr = m_pictureRatio;
+    update(QRectF(changed.x() / dpr, changed.y() / dpr, changed.width() / dpr, changed.height() / dpr).toAlignedRect());
 }
 
 void TLabel::setTextAlign(TTextAlign align)
@@ -258,78 +360,82 @@ QRect TLabel::textRect() const
 
 qsizetype TLabel::renderedGlyphCount()
 {
-    return glyphCache().size();
+    return renderedGlyphs;
 }
 
-void TLabel::restyle()
-{
-    m_composed = false;
-    update();
-}
-
-// Lays the text out in the label's rectangle and draws it into m_picture:
-// first every glyph's glow, which then takes the effect's opacity as a
-// whole, then the glyphs over it.
-void TLabel::compose(qreal dpr) const
+// Lays the text out afresh and composes the whole picture at the pixel
+// ratio dpr.
+void TLabel::composeAll(qreal dpr) const
 {
     m_picture = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    m_picture.setDevicePixelRatio(dpr);
-    m_picture.fill(Qt::transparent);
+    m_pictureRatio = dpr;
     m_composed = true;
-    if (m_text.isEmpty())
-        return;
-
-    const QRectF area = textRect();
+    m_stale = QRect();
+    m_placed.clear();
     const TTextStyle *style = appliedStyle();
-    QPainter p(&m_picture);
-    if (!style) {
-        p.setFont(m_font);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(area, static_cast<int>(alignmentOf(m_textAlign) | Qt::TextWordWrap), m_text);
+    m_face = style ? &glyphFace(m_font, dpr, *style) : nullptr;
+    if (!m_face) {
+        m_picture.fill(Qt::transparent);
+        if (m_text.isEmpty())
+            return;
+        m_picture.setDevicePixelRatio(dpr);
+        {
+            QPainter p(&m_picture);
+            p.setFont(m_font);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(QRectF(textRect()), static_cast<int>(alignmentOf(m_textAlign) | Qt::TextWordWrap), m_text);
+        }
+        m_picture.setDevicePixelRatio(1.0);
         return;
     }
-
-    const QFontMetricsF metrics(m_font);
-    const std::vector<Line> lines = wrapLines(m_text, metrics, area.width());
-    const qreal lineHeight = metrics.height();
-    const qreal blockTop = area.top() + (area.height() - lineHeight * static_cast<qreal>(lines.size())) / 2.0;
-
-    // A glyph is kept by value (its pictures are shared with the cache, not
-    // copied): the cache may move its entries when a later glyph of the same
-    // text is added to it.
-    struct Placed
-    {
-        GlowingGlyph glyph;
-        QPoint pen; // device pixels
-    };
-    std::vector<Placed> placed;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        qreal x = lineStart(m_textAlign, area, lines[i].width);
-        const qreal baseline = blockTop + lineHeight * static_cast<qreal>(i) + metrics.ascent();
-        for (QChar c : lines[i].text) {
-            if (!c.isSpace())
-                placed.push_back({glowingGlyph(c, m_font, dpr, *style),
-                                  QPoint(static_cast<int>(std::lround(x * dpr)),
-                                         static_cast<int>(std::lround(baseline * dpr)))});
-            x += metrics.horizontalAdvance(c);
-        }
-    }
-
-    auto at = [dpr](const Placed &g) { return QPointF(g.pen - g.glyph.pen) / dpr; };
-    for (const Placed &g : placed)
-        p.drawImage(at(g), g.glyph.glow);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor(0, 0, 0, static_cast<int>(std::lround(255.0 * style->glowOpacity))));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const Placed &g : placed)
-        p.drawImage(at(g), g.glyph.core);
+    layOut(m_placed);
+    compose(m_picture.rect());
 }
 
-void TLabel::paintEvent(QPaintEvent *)
+// Composes the part `area` (device pixels) of the picture from the placed
+// glyphs: first the glow of every glyph reaching into it, which then takes
+// the effect's opacity as a whole, then the glyphs over it. Every pixel
+// comes out as a composition of the whole picture would give it.
+void TLabel::compose(const QRect &area) const
+{
+    QPainter p(&m_picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(area, Qt::transparent);
+    if (m_placed.empty())
+        return;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    auto drawPart = [&p, &area](const Placed &g, const QImage &image) {
+        const QRect reach = g.glyph->reach(g.pen);
+        const QRect part = reach & area;
+        if (!part.isEmpty())
+            p.drawImage(part.topLeft(), image, part.translated(-reach.topLeft()));
+    };
+    for (const Placed &g : m_placed)
+        drawPart(g, g.glyph->glow);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.fillRect(area, QColor(0, 0, 0, static_cast<int>(std::lround(255.0 * m_face->opacity))));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const Placed &g : m_placed)
+        drawPart(g, g.glyph->core);
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
 {
     const qreal dpr = devicePixelRatioF();
-    if (!m_composed || m_picture.devicePixelRatio() != dpr || m_picture.size() != (QSizeF(size()) * dpr).toSize())
-        compose(dpr);
+    if (!m_composed || m_pictureRatio != dpr || m_picture.size() != (QSizeF(size()) * dpr).toSize()) {
+        composeAll(dpr);
+    } else if (!m_stale.isEmpty()) {
+        compose(m_stale);
+        m_stale = QRect();
+    }
+    // Only the part asked for is copied, pixel for pixel.
+    const QRect shown = event->rect() & rect();
+    if (shown.isEmpty())
+        return;
+    const QRectF source(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr);
+    m_picture.setDevicePixelRatio(dpr);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_picture);
+    painter.drawImage(QPointF(shown.topLeft()), m_picture, source);
+    painter.end();
+    m_picture.setDevicePixelRatio(1.0);
 }

@@ -10,9 +10,10 @@
 //
 // Drawing is made cheap for labels that change every second: each glyph is
 // rendered with its blurred glow once per font, style and device pixel ratio
-// and kept in a cache shared by all labels; a label composes its text from
-// those glyphs only when its text or look changes, and a repaint just copies
-// the composed picture.
+// and kept in a cache shared by all labels. A label keeps the composed
+// picture of its text; a new text recomposes, and repaints, only the glyphs
+// that differ from the old one, with the reach of their glow, and any other
+// repaint just copies from the picture.
 #pragma once
 
 #include <QFont>
@@ -21,10 +22,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class TStyleBook;
 struct TTextStyle;
 
 enum class TTextAlign { Leading, Center, Trailing };
+
+namespace tlabel_detail {
+struct GlyphFace;
+struct GlowingGlyph;
+} // namespace tlabel_detail
 
 class TLabel : public QWidget
 {
@@ -62,8 +70,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A glyph of the text at its place: the device pixel of its pen position
+    // (left end of the baseline) in the widget.
+    struct Placed
+    {
+        const tlabel_detail::GlowingGlyph *glyph;
+        QPoint pen;
+    };
+
     void restyle();
-    void compose(qreal dpr) const;
+    void layOut(std::vector<Placed> &placed) const;
+    void composeAll(qreal dpr) const;
+    void compose(const QRect &area) const;
 
     QRect m_bounds;
     QString m_text;
@@ -72,7 +90,15 @@ private:
     QString m_styleLookup;
     const TStyleBook *m_styleBook = nullptr;
 
-    // The composed picture of the whole widget, valid while m_composed is set.
+    // The composed picture of the whole widget in device pixels, valid while
+    // m_composed is set; m_stale is the part of it (device pixels) still to
+    // be composed again from m_placed, the glyphs of the current text, laid
+    // out in m_face.
     mutable QImage m_picture;
+    mutable qreal m_pictureRatio = 1.0;
     mutable bool m_composed = false;
+    mutable QRect m_stale;
+    mutable tlabel_detail::GlyphFace *m_face = nullptr;
+    mutable std::vector<Placed> m_placed;
+    std::vector<Placed> m_relaid;
 };

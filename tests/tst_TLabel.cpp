@@ -6,7 +6,9 @@
 #include "TLabel.h"
 #include "TStyleBook.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -68,6 +70,27 @@ struct Render
     }
     QRectF ink(int *count = nullptr) const { return extent(isChartreuseCore, count); }
 };
+
+// Records the rectangles of the paint events a widget receives.
+struct PaintRecorder : QObject
+{
+    QRegion painted;
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// What the window's backing store holds: the pixels last painted on screen.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
 
 } // namespace
 
@@ -266,6 +289,160 @@ private slots:
         label->setText(QStringLiteral("00:00:01"));
         QTRY_VERIFY(counter.paints > 0);
         label->removeEventFilter(&counter);
+    }
+
+    void partialRepaintEqualsFullRender_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<TTextAlign>("align");
+        QTest::addColumn<bool>("bold");
+
+        QTest::newRow("last figure of a time") << "23:58:40" << "23:58:41" << 120 << TTextAlign::Trailing << false;
+        QTest::newRow("last figure of a bold time") << "00:00:09" << "00:00:10" << 120 << TTextAlign::Trailing << true;
+        QTest::newRow("carry through every field") << "23:59:59" << "00:00:00" << 120 << TTextAlign::Trailing << false;
+        QTest::newRow("figure next to a colon") << "12:08:24" << "12:09:24" << 120 << TTextAlign::Trailing << false;
+        QTest::newRow("longer text shifts a flush right value") << "9:59:59 E" << "10:00:00 E" << 164 << TTextAlign::Trailing << false;
+        QTest::newRow("shorter text of a caption") << "Next Peak:" << "Next:" << 145 << TTextAlign::Leading << false;
+        QTest::newRow("text to nothing") << "SMGT:" << "" << 81 << TTextAlign::Leading << false;
+        QTest::newRow("nothing to text") << "" << "SMLT:" << 81 << TTextAlign::Leading << false;
+        QTest::newRow("a space becomes a glyph") << "12:08 24" << "12:08:24" << 120 << TTextAlign::Trailing << false;
+        QTest::newRow("wrapped text changes its second line") << "12:08:24 E" << "12:08:24 W" << 120 << TTextAlign::Trailing << false;
+        QTest::newRow("text starts wrapping") << "12:08:24" << "12:08:24 E" << 120 << TTextAlign::Trailing << false;
+    }
+
+    // After a new text the label repaints only what changed; what is then
+    // on screen, and the label's own picture, equal a label drawn with the
+    // new text from the start, pixel for pixel.
+    void partialRepaintEqualsFullRender()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, width);
+        QFETCH(TTextAlign, align);
+        QFETCH(bool, bold);
+
+        TLabel *changed = makeLabel(before, width, align, bold);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QCoreApplication::processEvents();
+        PaintRecorder recorder;
+        changed->installEventFilter(&recorder);
+        changed->setText(after);
+        QTRY_VERIFY(recorder.paints > 0);
+        changed->removeEventFilter(&recorder);
+
+        QWidget freshHost;
+        freshHost.resize(host->size());
+        TLabel *fresh = new TLabel(&freshHost);
+        fresh->setBounds(20, 20, width, 25);
+        fresh->setStyleLookup(TStyleBook::countersStyleName());
+        fresh->setFont(counterFont(bold));
+        fresh->setTextAlign(align);
+        fresh->setText(after);
+        fresh->setStyleBook(book.get());
+        freshHost.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&freshHost));
+        QCoreApplication::processEvents();
+
+        const QImage shown = onScreen(host.get());
+        const QImage expected = onScreen(&freshHost);
+        QCOMPARE(shown.size(), expected.size());
+        const qreal dpr = host->devicePixelRatioF();
+        const QRect area = QRectF(QPointF(changed->geometry().topLeft()) * dpr, QSizeF(changed->size()) * dpr).toRect();
+        int differing = 0;
+        QPoint first;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ on screen, the first at (%2, %3)")
+                                                .arg(differing).arg(first.x()).arg(first.y())));
+
+        const QImage picture = changed->grab().toImage();
+        const QImage freshPicture = fresh->grab().toImage();
+        QCOMPARE(picture.size(), freshPicture.size());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != freshPicture.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels of the picture differ, the first at (%2, %3)")
+                                                .arg(differing).arg(first.x()).arg(first.y())));
+    }
+
+    // A new last figure repaints its cell and the reach of its glow, a small
+    // part of the label.
+    void newLastFigureRepaintsLittle()
+    {
+        TLabel *label = makeLabel(QStringLiteral("23:58:40"), 120, TTextAlign::Trailing);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QCoreApplication::processEvents();
+        PaintRecorder recorder;
+        label->installEventFilter(&recorder);
+        label->setText(QStringLiteral("23:58:41"));
+        QTRY_VERIFY(recorder.paints > 0);
+        label->removeEventFilter(&recorder);
+
+        // Every pixel in which the two texts differ is repainted.
+        const Render was = render(makeLabel(QStringLiteral("23:58:40"), 120, TTextAlign::Trailing));
+        const Render is = render(makeLabel(QStringLiteral("23:58:41"), 120, TTextAlign::Trailing));
+        int differing = 0;
+        for (int y = 0; y < is.image.height(); ++y)
+            for (int x = 0; x < is.image.width(); ++x)
+                if (was.image.pixel(x, y) != is.image.pixel(x, y)) {
+                    ++differing;
+                    const QPoint unit(static_cast<int>(x / is.dpr), static_cast<int>(y / is.dpr));
+                    QVERIFY2(recorder.painted.contains(unit),
+                             qPrintable(QStringLiteral("(%1, %2) changed, not repainted").arg(unit.x()).arg(unit.y())));
+                }
+        QVERIFY(differing > 100);
+        const QRect repainted = recorder.painted.boundingRect();
+        const int area = repainted.width() * repainted.height();
+        const int whole = label->width() * label->height();
+        QVERIFY2(area * 3 < whole, qPrintable(QStringLiteral("%1 of %2 square units repainted").arg(area).arg(whole)));
+    }
+
+    void textsBringingManyNewGlyphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("pixelSize");
+
+        QString ascii;
+        for (char c = '!'; c <= '~'; ++c)
+            ascii += QLatin1Char(c);
+        QString words;
+        for (int i = 0; i < ascii.size(); ++i)
+            words += (i % 10 == 9 ? QStringLiteral(" ") : QString()) + ascii[i];
+        // Sizes no other test draws, so that every glyph is new.
+        QTest::newRow("all 94 printable ASCII characters at once") << ascii << 1100 << 25 << 19;
+        QTest::newRow("all 94 printable ASCII characters wrapped in words") << words << 200 << 230 << 17;
+    }
+
+    // A text whose glyphs are all new to the cache renders every one of them
+    // once, and shows them (this once read freed cache memory).
+    void textsBringingManyNewGlyphs()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, pixelSize);
+        QFont font = counterFont(false);
+        font.setPixelSize(pixelSize);
+        TLabel *label = makeLabel(text, width, TTextAlign::Leading);
+        label->setBounds(20, 20, width, height);
+        label->setFont(font);
+        const qsizetype before = TLabel::renderedGlyphCount();
+        int core = 0;
+        const QRectF ink = render(label).ink(&core);
+        QCOMPARE(TLabel::renderedGlyphCount(), before + 94);
+        QVERIFY2(core > 94 * 4, qPrintable(QString::number(core)));
+        // The ink fills the label's rectangle from near its left edge.
+        QVERIFY2(ink.left() < 8 && ink.width() > width * 0.7, qPrintable(QStringLiteral("%1 wide from %2").arg(ink.width()).arg(ink.left())));
+        QVERIFY2(ink.height() > height * 0.6, qPrintable(QString::number(ink.height())));
     }
 
     // At a pixel ratio above 1 the glyphs are drawn at the device's
