@@ -398,25 +398,46 @@ void TLabel::composeAll(qreal dpr) const
 // comes out as a composition of the whole picture would give it.
 void TLabel::compose(const QRect &area) const
 {
-    QPainter p(&m_picture);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(area, Qt::transparent);
+    auto rows = [this, &area](auto &&work) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y)) + area.left();
+            work(line, line + area.width());
+        }
+    };
+    rows([](QRgb *begin, QRgb *end) { std::fill(begin, end, QRgb{0}); });
     if (m_placed.empty())
         return;
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    auto drawPart = [&p, &area](const Placed &g, const QImage &image) {
+
+    auto drawPart = [&area](QPainter &p, const Placed &g, const QImage &image) {
         const QRect reach = g.glyph->reach(g.pen);
         const QRect part = reach & area;
         if (!part.isEmpty())
             p.drawImage(part.topLeft(), image, part.translated(-reach.topLeft()));
     };
+    {
+        QPainter p(&m_picture);
+        for (const Placed &g : m_placed)
+            drawPart(p, g, g.glyph->glow);
+    }
+    // The opacity scales every channel of the premultiplied pixels, rounded
+    // to nearest as the painter's DestinationIn composition does it.
+    const uint opacity = static_cast<uint>(std::lround(255.0 * m_face->opacity));
+    rows([opacity](QRgb *begin, QRgb *end) {
+        for (QRgb *px = begin; px != end; ++px) {
+            if (*px == 0)
+                continue;
+            auto scaled = [opacity](uint channel) {
+                const uint t = channel * opacity;
+                return (t + (t >> 8) + 0x80u) >> 8;
+            };
+            const QRgb c = *px;
+            *px = (scaled(c >> 24) << 24) | (scaled((c >> 16) & 0xFFu) << 16) | (scaled((c >> 8) & 0xFFu) << 8)
+                | scaled(c & 0xFFu);
+        }
+    });
+    QPainter p(&m_picture);
     for (const Placed &g : m_placed)
-        drawPart(g, g.glyph->glow);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.fillRect(area, QColor(0, 0, 0, static_cast<int>(std::lround(255.0 * m_face->opacity))));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const Placed &g : m_placed)
-        drawPart(g, g.glyph->core);
+        drawPart(p, g, g.glyph->core);
 }
 
 void TLabel::paintEvent(QPaintEvent *event)
