@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -73,17 +74,28 @@ void TImage::turnPicture()
     m_turned = QPixmap::fromImage(turned);
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     const QPixmap &shown = m_turned.isNull() ? m_bitmap : m_turned;
     if (shown.isNull())
         return;
     QPainter painter(this);
-    // Smoothing matters only where the screen's pixel ratio is not the
-    // picture's; otherwise this is a copy pixel for pixel.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF natural = shown.deviceIndependentSize();
-    painter.drawPixmap(QPointF((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0), shown);
+    const QPointF corner((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0);
+    const qreal ratio = shown.devicePixelRatio();
+    if (ratio == devicePixelRatioF() && corner == corner.toPoint()) {
+        // The picture's pixels are the screen's: only the part asked for is
+        // copied, pixel for pixel.
+        const QRect part = event->rect() & QRect(corner.toPoint(), natural.toSize());
+        if (part.isEmpty())
+            return;
+        const QRectF source(QPointF(part.topLeft() - corner) * ratio, QSizeF(part.size()) * ratio);
+        painter.drawPixmap(QPointF(part.topLeft()), shown, source);
+        return;
+    }
+    // Elsewhere the picture is resampled smoothly to the screen's pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(corner, shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

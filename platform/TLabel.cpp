@@ -398,9 +398,11 @@ void TLabel::composeAll(qreal dpr) const
 // comes out as a composition of the whole picture would give it.
 void TLabel::compose(const QRect &area) const
 {
-    auto rows = [this, &area](auto &&work) {
+    uchar *const bits = m_picture.bits();
+    const qsizetype stride = m_picture.bytesPerLine();
+    auto rows = [&](auto &&work) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y)) + area.left();
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride) + area.left();
             work(line, line + area.width());
         }
     };
@@ -420,19 +422,17 @@ void TLabel::compose(const QRect &area) const
             drawPart(p, g, g.glyph->glow);
     }
     // The opacity scales every channel of the premultiplied pixels, rounded
-    // to nearest as the painter's DestinationIn composition does it.
-    const uint opacity = static_cast<uint>(std::lround(255.0 * m_face->opacity));
+    // to nearest as the painter's DestinationIn composition does it: the
+    // four channels spread over 64 bits are scaled at once.
+    const quint64 opacity = static_cast<quint64>(std::lround(255.0 * m_face->opacity));
     rows([opacity](QRgb *begin, QRgb *end) {
+        constexpr quint64 kChannels = 0x00FF00FF00FF00FFull;
         for (QRgb *px = begin; px != end; ++px) {
             if (*px == 0)
                 continue;
-            auto scaled = [opacity](uint channel) {
-                const uint t = channel * opacity;
-                return (t + (t >> 8) + 0x80u) >> 8;
-            };
-            const QRgb c = *px;
-            *px = (scaled(c >> 24) << 24) | (scaled((c >> 16) & 0xFFu) << 16) | (scaled((c >> 8) & 0xFFu) << 8)
-                | scaled(c & 0xFFu);
+            quint64 t = ((quint64{*px} | (quint64{*px} << 24)) & kChannels) * opacity;
+            t = ((t + ((t >> 8) & kChannels) + 0x0080008000800080ull) >> 8) & kChannels;
+            *px = static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
         }
     });
     QPainter p(&m_picture);
