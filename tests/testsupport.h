@@ -4,6 +4,10 @@
 #include "SystemClock.h"
 #include "sidereal.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 // Feeds a fixed clock reading to the program for the life of the object.
 class FixedClock
 {
@@ -32,3 +36,19 @@ inline sky::ClockReading clockAt(int year, int month, int day, int hour, int min
     r.utcOffsetSeconds = offsetMinutes * 60;
     return r;
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};

@@ -4,6 +4,8 @@
 #include "Un_primaria.h"
 
 #include <QEvent>
+#include "testsupport.h"
+
 #include <QTest>
 #include <QtMath>
 #include <cmath>
@@ -65,22 +67,6 @@ QString describe(QPoint p, const QColor &c)
         .arg(c.blue())
         .arg(c.alpha());
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 

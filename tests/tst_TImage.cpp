@@ -3,6 +3,8 @@
 #include "TImage.h"
 
 #include <QPainter>
+#include "testsupport.h"
+
 #include <QTest>
 
 namespace {
@@ -43,21 +45,6 @@ struct Stage
         image->setBounds(0, 0, kSide, kSide);
     }
     QImage render() { return image->grab().toImage(); }
-};
-
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 } // namespace
