@@ -241,8 +241,8 @@ void setZone(const QByteArray &tz)
     tzset();
 }
 
-// The UTC instant of a local civil time in the current zone.
-std::int64_t localInstant(int year, int month, int day, int hour, int minute, int second)
+// The broken-down fields of a civil date and time.
+std::tm civilFields(int year, int month, int day, int hour, int minute, int second)
 {
     std::tm fields{};
     fields.tm_year = year - 1900;
@@ -251,19 +251,20 @@ std::int64_t localInstant(int year, int month, int day, int hour, int minute, in
     fields.tm_hour = hour;
     fields.tm_min = minute;
     fields.tm_sec = second;
+    return fields;
+}
+
+// The UTC instant of a local civil time in the current zone.
+std::int64_t localInstant(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm fields = civilFields(year, month, day, hour, minute, second);
     fields.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&fields));
 }
 
 std::int64_t utcInstant(int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
+    std::tm fields = civilFields(year, month, day, hour, minute, second);
     return static_cast<std::int64_t>(timegm(&fields));
 }
 
