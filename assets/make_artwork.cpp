@@ -16,6 +16,7 @@
 // giving a picture's bytes (and their number) for its name and scale (1 or
 // 2), or nullptr for a picture it does not hold.
 #include "artwork.h"
+#include "raw_picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +32,9 @@ namespace {
 bool saveArgb(const QImage &picture, const QString &file)
 {
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const std::uint32_t header[4] = {0x58495054u, static_cast<std::uint32_t>(pixels.width()),
-                                     static_cast<std::uint32_t>(pixels.height()),
-                                     static_cast<std::uint32_t>(pixels.bytesPerLine())};
+    const std::uint32_t header[artwork::kRawPictureHeaderWords] = {
+        artwork::kRawPictureMagic, static_cast<std::uint32_t>(pixels.width()),
+        static_cast<std::uint32_t>(pixels.height()), static_cast<std::uint32_t>(pixels.bytesPerLine())};
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;

@@ -4,20 +4,14 @@
 #include "Un_primaria.h"
 
 #include "artwork.h"
+#include "raw_picture.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
-
-// The pictures' raw pixels, from the code make_artwork writes: a picture's
-// bytes and their number for its name and scale, or nullptr.
-const unsigned char *rawPicture(const char *name, int scale, std::size_t *size);
 
 namespace {
 
@@ -109,22 +103,10 @@ const ImageSpec kQuit = {&TForm_Primaria::IMG_Quit, {40, 496, 40, 40}, "quit_but
 QPixmap picture(const char *name)
 {
     const int scale = qApp && qApp->devicePixelRatio() > 1.0 ? 2 : 1;
-    constexpr std::uint32_t kMagic = 0x58495054u; // "TPIX"
-    constexpr std::size_t kHeaderWords = 4;
-    std::size_t size = 0;
-    const unsigned char *raw = rawPicture(name, scale, &size);
-    if (raw && size >= kHeaderWords * sizeof(std::uint32_t)
-        && reinterpret_cast<std::uintptr_t>(raw) % alignof(std::uint32_t) == 0) {
-        std::uint32_t header[kHeaderWords];
-        std::memcpy(header, raw, sizeof header);
-        const std::size_t pixels = std::size_t{header[2]} * header[3];
-        if (header[0] == kMagic && header[3] >= header[1] * 4u && sizeof header + pixels <= size) {
-            QImage image(raw + sizeof header, static_cast<int>(header[1]), static_cast<int>(header[2]),
-                         static_cast<qsizetype>(header[3]), QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(scale);
-            // No scan for opaque pixels: the picture is kept as it is.
-            return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
-        }
+    QImage image = artwork::linkedPicture(name, scale);
+    if (!image.isNull()) {
+        // No scan for opaque pixels: the picture is kept as it is.
+        return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     }
     return QPixmap(artwork::resourcePath(name, scale));
 }
