@@ -389,11 +389,13 @@ private slots:
         const Render was = render(makeLabel(QStringLiteral("23:58:40"), 120, TTextAlign::Trailing));
         const Render is = render(makeLabel(QStringLiteral("23:58:41"), 120, TTextAlign::Trailing));
         int differing = 0;
+        QRect changed;
         for (int y = 0; y < is.image.height(); ++y)
             for (int x = 0; x < is.image.width(); ++x)
                 if (was.image.pixel(x, y) != is.image.pixel(x, y)) {
                     ++differing;
                     const QPoint unit(static_cast<int>(x / is.dpr), static_cast<int>(y / is.dpr));
+                    changed |= QRect(unit, QSize(1, 1));
                     QVERIFY2(recorder.painted.contains(unit),
                              qPrintable(QStringLiteral("(%1, %2) changed, not repainted").arg(unit.x()).arg(unit.y())));
                 }
@@ -402,6 +404,11 @@ private slots:
         const int area = repainted.width() * repainted.height();
         const int whole = label->width() * label->height();
         QVERIFY2(area * 3 < whole, qPrintable(QStringLiteral("%1 of %2 square units repainted").arg(area).arg(whole)));
+        // Nor does it take in the room kept for the glow where the glow has
+        // faded out: it keeps to the part the two figures light.
+        QVERIFY2(repainted.height() <= changed.height() + 2 && repainted.width() <= changed.width() + 2,
+                 qPrintable(QStringLiteral("%1 x %2 units repainted for %3 x %4 changed")
+                                .arg(repainted.width()).arg(repainted.height()).arg(changed.width()).arg(changed.height())));
     }
 
     void textsBringingManyNewGlyphs_data()

@@ -33,11 +33,20 @@ struct LabelSpec
     TTextAlign align;
 };
 
+// Where a picture's pixels are kept: where the program file holds them, or
+// in the process's own memory.
+enum class Pixels
+{
+    Linked,
+    Owned,
+};
+
 struct ImageSpec
 {
     TImage *TForm_Primaria::*member;
     Box box;
     const char *picture;
+    Pixels pixels = Pixels::Linked;
 };
 
 struct DialSpec
@@ -48,9 +57,15 @@ struct DialSpec
 };
 
 // Components in their order of creation, which is the drawing order.
+//
+// The panels lie under the counters, so parts of them are drawn again at
+// every tick; they are copied into the process's own memory, where reading
+// them costs a tenth of reading the program file's pages anew each second
+// (measured: 20-40 us against 180-380 us for one tick's repaint). The
+// reticles are drawn only when the pointers turn and stay where they are.
 const ImageSpec kPanels[] = {
-    {&TForm_Primaria::IMG_PannelloSec, {8, 448, 650, 110}, "panel_lower"},
-    {&TForm_Primaria::IMG_Pannello, {8, 336, 650, 110}, "panel_upper"},
+    {&TForm_Primaria::IMG_PannelloSec, {8, 448, 650, 110}, "panel_lower", Pixels::Owned},
+    {&TForm_Primaria::IMG_Pannello, {8, 336, 650, 110}, "panel_upper", Pixels::Owned},
 };
 
 const ImageSpec kReticles[] = {
@@ -100,11 +115,13 @@ const ImageSpec kQuit = {&TForm_Primaria::IMG_Quit, {40, 496, 40, 40}, "quit_but
 // denser than 1. Its pixels are shown from where the program holds them,
 // as make_artwork laid them out (see make_artwork.cpp): nothing to decode
 // or copy. The PNG resource stands in should a picture be missing there.
-QPixmap picture(const char *name)
+QPixmap picture(const char *name, Pixels pixels)
 {
     const int scale = qApp && qApp->devicePixelRatio() > 1.0 ? 2 : 1;
     QImage image = artwork::linkedPicture(name, scale);
     if (!image.isNull()) {
+        if (pixels == Pixels::Owned)
+            image = image.copy();
         // No scan for opaque pixels: the picture is kept as it is.
         return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     }
@@ -141,7 +158,7 @@ void TForm_Primaria::loadLayout()
     auto makeImage = [this](const ImageSpec &spec) {
         TImage *image = new TImage(this);
         image->setBounds(spec.box.left, spec.box.top, spec.box.width, spec.box.height);
-        image->setBitmap(picture(spec.picture));
+        image->setBitmap(picture(spec.picture, spec.pixels));
         this->*spec.member = image;
         return image;
     };
