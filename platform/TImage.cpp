@@ -4,17 +4,39 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr float kFullTurn = 360.0f;
+// Room left round the lit part of a turned picture, in layout units, for
+// the smoothing to spread into: it blends each pixel from its neighbours
+// up to one pixel away.
+constexpr qreal kSmoothingRoom = 1.0;
 
-// The smallest size, at least `least`, that differs from `side` by an even
-// number of pixels, so that both share their centre point.
-int sameParity(int least, int side)
+// The smallest rectangle, in the image's pixels, holding every pixel that
+// is not fully transparent; empty for a fully transparent image.
+QRect litPart(const QImage &image)
 {
-    return least + ((least - side) & 1);
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -35,6 +57,7 @@ void TImage::setBitmap(const QPixmap &bitmap)
     if (bitmap.cacheKey() == m_bitmap.cacheKey())
         return;
     m_bitmap = bitmap;
+    m_lit.reset();
     turnPicture();
     update();
 }
@@ -50,38 +73,59 @@ void TImage::setRotationAngle(float angle)
 
 // Draws the picture turned about its centre once per change of angle or
 // picture, so that a repaint (for instance under a control drawn over this
-// one) is a plain copy.
+// one) is a plain copy. Only the lit part of the picture is turned, into the
+// rectangle it then covers: a pointer is a small part of its picture, and
+// the transparent rest would come out transparent again.
 void TImage::turnPicture()
 {
     m_turned = QPixmap();
+    m_turnedAt = QPoint();
     if (m_bitmap.isNull() || std::fmod(m_rotationAngle, kFullTurn) == 0.0f)
         return;
     const qreal ratio = m_bitmap.devicePixelRatio();
-    const int side = static_cast<int>(std::ceil(std::hypot(m_bitmap.width(), m_bitmap.height())));
-    QImage turned(sameParity(side, m_bitmap.width()), sameParity(side, m_bitmap.height()),
-                  QImage::Format_ARGB32_Premultiplied);
+    if (!m_lit)
+        m_lit = litPart(m_bitmap.toImage());
+    if (m_lit->isEmpty())
+        return;
+
+    // 1. The turn about the picture's centre, in layout units from the
+    //    picture's top-left corner.
+    const QSizeF natural = m_bitmap.deviceIndependentSize();
+    const QPointF centre(natural.width() / 2.0, natural.height() / 2.0);
+    const QTransform turn = QTransform().translate(centre.x(), centre.y()).rotate(m_rotationAngle).translate(-centre.x(), -centre.y());
+    // 2. Where the lit part lands, with room for the smoothing, on whole
+    //    units so that the turned picture keeps to the screen's pixels.
+    const QRectF lit(QPointF(m_lit->topLeft()) / ratio, QSizeF(m_lit->size()) / ratio);
+    const QRect area = turn.mapRect(lit.adjusted(-kSmoothingRoom, -kSmoothingRoom, kSmoothingRoom, kSmoothingRoom)).toAlignedRect();
+    // 3. The turned picture of that rectangle.
+    QImage turned((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     turned.setDevicePixelRatio(ratio);
     turned.fill(Qt::transparent);
     {
-        const QSizeF natural = m_bitmap.deviceIndependentSize();
         QPainter painter(&turned);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(turned.width() / ratio / 2.0, turned.height() / ratio / 2.0);
+        painter.translate(centre - QPointF(area.topLeft()));
         painter.rotate(m_rotationAngle);
-        painter.drawPixmap(QPointF(-natural.width() / 2.0, -natural.height() / 2.0), m_bitmap);
+        painter.drawPixmap(-centre, m_bitmap);
     }
-    m_turned = QPixmap::fromImage(turned);
+    m_turned = QPixmap::fromImage(std::move(turned));
+    m_turnedAt = area.topLeft();
 }
 
 void TImage::paintEvent(QPaintEvent *event)
 {
-    const QPixmap &shown = m_turned.isNull() ? m_bitmap : m_turned;
+    const bool turned = !m_turned.isNull();
+    const QPixmap &shown = turned ? m_turned : m_bitmap;
     if (shown.isNull())
         return;
     QPainter painter(this);
+    // The picture is centred in the control; its turned copy lies where the
+    // turn took the lit part.
+    const QSizeF picture = m_bitmap.deviceIndependentSize();
+    const QPointF corner = QPointF((width() - picture.width()) / 2.0, (height() - picture.height()) / 2.0)
+                           + QPointF(turned ? m_turnedAt : QPoint());
     const QSizeF natural = shown.deviceIndependentSize();
-    const QPointF corner((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0);
     const qreal ratio = shown.devicePixelRatio();
     if (ratio == devicePixelRatioF() && corner == corner.toPoint()) {
         // The picture's pixels are the screen's: only the part asked for is

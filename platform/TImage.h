@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 class TImage : public QWidget
 {
@@ -33,9 +34,13 @@ private:
 
     QPixmap m_bitmap;
     float m_rotationAngle = 0.0f;
-    // The picture turned by the angle, at the picture's own resolution and
-    // centred like it; null while the angle is a whole number of turns, when
-    // the picture itself is shown.
+    // The part of the picture that is not transparent, in its pixels; found
+    // at its first turn.
+    std::optional<QRect> m_lit;
+    // The lit part turned by the angle, at the picture's own resolution, and
+    // its top-left corner in layout units from the picture's; null while the
+    // angle is a whole number of turns, when the picture itself is shown.
     QPixmap m_turned;
+    QPoint m_turnedAt;
     bool m_pressed = false;
 };

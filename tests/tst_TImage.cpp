@@ -59,6 +59,9 @@ private slots:
     void uprightIsAnExactCopy_data();
     void uprightIsAnExactCopy();
     void turningIsSmooth();
+    void cornerMarkTurned_data();
+    void cornerMarkTurned();
+    void transparentPictureTurnsToNothing();
     void newPictureKeepsTheAngle();
     void repaintsOnlyOnChange();
     void click_data();
@@ -143,6 +146,65 @@ void TImageTest::turningIsSmooth()
             partial += (a > 20 && a < 235) ? 1 : 0;
         }
     QVERIFY2(partial >= 10, qPrintable(QString::number(partial)));
+}
+
+void TImageTest::cornerMarkTurned_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QPoint>("mark");
+    for (const qreal scale : {1.0, 2.0}) {
+        const QByteArray at = QByteArray::number(scale) + "x, ";
+        QTest::newRow(at + "90: top-left to top-right") << scale << 90.0f << QPoint(38, 1);
+        QTest::newRow(at + "180: to bottom-right") << scale << 180.0f << QPoint(38, 38);
+        QTest::newRow(at + "270: to bottom-left") << scale << 270.0f << QPoint(1, 38);
+        QTest::newRow(at + "45: to the top edge's middle") << scale << 45.0f << QPoint(20, -7);
+    }
+}
+
+// Only the lit part of a picture is turned; lit pixels in its very corner,
+// whose turn leaves the picture's square, still land where the turn takes
+// them, and nothing else lights up.
+void TImageTest::cornerMarkTurned()
+{
+    QFETCH(qreal, scale);
+    QFETCH(float, angle);
+    QFETCH(QPoint, mark);
+    QImage picture(QSize(kSide, kSide) * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRectF(0, 0, 3, 3), Qt::red);
+
+    // A control larger than the picture, which stands in its middle.
+    QWidget parent;
+    parent.resize(kSide + 40, kSide + 40);
+    TImage *image = new TImage(&parent);
+    image->setBounds(0, 0, kSide + 40, kSide + 40);
+    image->setBitmap(QPixmap::fromImage(picture));
+    image->setRotationAngle(angle);
+    const QImage shown = image->grab().toImage();
+    const QPoint landed = mark + QPoint(20, 20);
+    QVERIFY2(at(shown, landed).alpha() >= 200, qPrintable(QString::number(at(shown, landed).alpha())));
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qAlpha(shown.pixel(x, y)) > 0 && (QPointF(x, y) / shown.devicePixelRatio() - QPointF(landed)).manhattanLength() > 6)
+                ++lit;
+    QCOMPARE(lit, 0);
+}
+
+// A fully transparent picture shows nothing at any angle.
+void TImageTest::transparentPictureTurnsToNothing()
+{
+    Stage stage;
+    QImage blank(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    stage.image->setBitmap(QPixmap::fromImage(blank));
+    stage.image->setRotationAngle(33.0f);
+    const QImage shown = stage.render();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
 }
 
 // A picture given while turned is shown turned, and replaces the last.
