@@ -1,5 +1,7 @@
 #include "GaussianBlur.h"
 
+#include "LitPart.h"
+
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -37,30 +39,6 @@ std::vector<std::int32_t> gaussianWeights(double sigma, int radius)
     return weights;
 }
 
-// The smallest rectangle holding every covered pixel of an Alpha8 mask
-// (empty when there is none).
-QRect coveredBounds(const QImage &mask)
-{
-    int left = mask.width(), right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar *line = mask.constScanLine(y);
-        int first = 0;
-        while (first < mask.width() && line[first] == 0)
-            ++first;
-        if (first == mask.width())
-            continue;
-        int last = mask.width() - 1;
-        while (line[last] == 0)
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        if (top < 0)
-            top = y;
-        bottom = y;
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 uchar rounded(std::int32_t sum)
 {
     return static_cast<uchar>((sum + kRoundingHalf) >> kWeightBits);
@@ -75,7 +53,7 @@ QImage gaussianBlurredAlpha(const QImage &image, double sigma, int radius)
         return mask;
     // Nothing lies beyond the reach of the covered pixels but clear ones,
     // and there the blur gives clear ones again.
-    const QRect area = coveredBounds(mask).adjusted(-radius, -radius, radius, radius) & mask.rect();
+    const QRect area = litPart(image).adjusted(-radius, -radius, radius, radius) & mask.rect();
     if (area.isEmpty())
         return mask;
 

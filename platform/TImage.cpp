@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include "LitPart.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,28 +18,6 @@ constexpr float kFullTurn = 360.0f;
 // the smoothing to spread into: it blends each pixel from its neighbours
 // up to one pixel away.
 constexpr qreal kSmoothingRoom = 1.0;
-
-// The smallest rectangle, in the image's pixels, holding every pixel that
-// is not fully transparent; empty for a fully transparent image.
-QRect litPart(const QImage &image)
-{
-    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 
@@ -84,7 +64,7 @@ void TImage::turnPicture()
         return;
     const qreal ratio = m_bitmap.devicePixelRatio();
     if (!m_lit)
-        m_lit = litPart(m_bitmap.toImage());
+        m_lit = platform::litPart(m_bitmap.toImage());
     if (m_lit->isEmpty())
         return;
 

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "GaussianBlur.h"
+#include "LitPart.h"
 #include "TStyleBook.h"
 
 #include <QFontMetricsF>
@@ -96,25 +97,6 @@ GlyphFace &glyphFace(const QFont &font, qreal dpr, const TTextStyle &style)
     return *glyphFaces().back();
 }
 
-// The smallest rectangle holding every pixel that either picture lights.
-QRect litPart(const QImage &core, const QImage &glow)
-{
-    int left = glow.width(), right = -1, top = glow.height(), bottom = -1;
-    for (int y = 0; y < glow.height(); ++y) {
-        const QRgb *g = reinterpret_cast<const QRgb *>(glow.constScanLine(y));
-        const QRgb *c = reinterpret_cast<const QRgb *>(core.constScanLine(y));
-        for (int x = 0; x < glow.width(); ++x) {
-            if (g[x] == 0 && c[x] == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // Trims the glyph's pictures to the part they light. The room left for the
 // glow is the blur's full reach, but the glow fades out before its edge,
 // and the ink box is the font's line box, taller than a figure: about a
@@ -123,7 +105,7 @@ QRect litPart(const QImage &core, const QImage &glow)
 // smaller without changing a pixel of it.
 void keepLitPart(GlowingGlyph &glyph)
 {
-    const QRect lit = litPart(glyph.core, glyph.glow);
+    const QRect lit = platform::litPart(glyph.core) | platform::litPart(glyph.glow);
     if (lit.isEmpty()) {
         glyph.core = QImage();
         glyph.glow = QImage();
