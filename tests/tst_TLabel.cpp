@@ -102,9 +102,10 @@ private:
     std::unique_ptr<QWidget> host;
     std::unique_ptr<TStyleBook> book;
 
-    TLabel *makeLabel(const QString &text, int width, TTextAlign align, bool bold = false)
+    // A counters label at (20, 20) in the host, or in `parent` when given.
+    TLabel *makeLabel(const QString &text, int width, TTextAlign align, bool bold = false, QWidget *parent = nullptr)
     {
-        TLabel *label = new TLabel(host.get());
+        TLabel *label = new TLabel(parent ? parent : host.get());
         label->setBounds(20, 20, width, 25);
         label->setStyleLookup(TStyleBook::countersStyleName());
         label->setFont(counterFont(bold));
@@ -335,13 +336,7 @@ private slots:
 
         QWidget freshHost;
         freshHost.resize(host->size());
-        TLabel *fresh = new TLabel(&freshHost);
-        fresh->setBounds(20, 20, width, 25);
-        fresh->setStyleLookup(TStyleBook::countersStyleName());
-        fresh->setFont(counterFont(bold));
-        fresh->setTextAlign(align);
-        fresh->setText(after);
-        fresh->setStyleBook(book.get());
+        TLabel *fresh = makeLabel(after, width, align, bold, &freshHost);
         freshHost.show();
         QVERIFY(QTest::qWaitForWindowExposed(&freshHost));
         QCoreApplication::processEvents();
