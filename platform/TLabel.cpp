@@ -59,6 +59,8 @@ struct GlyphFace
     qreal opacity;
     qreal ascent;
     qreal lineHeight;
+    // The glow's pixel for each level of blurred coverage.
+    std::array<QRgb, 256> glowShades;
     std::unordered_map<char16_t, GlowingGlyph> glyphs;
 
     const GlowingGlyph &glyph(QChar character, const QFont &font, const TTextStyle &style);
@@ -79,6 +81,21 @@ std::vector<std::unique_ptr<GlyphFace>> &glyphFaces()
     return faces;
 }
 
+// The glow's pixel for each level of blurred coverage: the glow colour, the
+// coverage strengthened and clamped to opaque.
+std::array<QRgb, 256> glowShades(const TTextStyle &style)
+{
+    std::array<QRgb, 256> shades;
+    const QColor gold = style.glowColor;
+    for (int level = 0; level < 256; ++level) {
+        const double a = std::min(1.0, kGlowGain * level / 255.0);
+        auto premultiplied = [a](int c) { return static_cast<int>(std::lround(c * a)); };
+        shades[static_cast<size_t>(level)] = qRgba(premultiplied(gold.red()), premultiplied(gold.green()),
+                                                   premultiplied(gold.blue()), static_cast<int>(std::lround(255.0 * a)));
+    }
+    return shades;
+}
+
 // The face for a font, style and pixel ratio; looked up once per change of a
 // label's look, not per glyph.
 GlyphFace &glyphFace(const QFont &font, qreal dpr, const TTextStyle &style)
@@ -92,8 +109,8 @@ GlyphFace &glyphFace(const QFont &font, qreal dpr, const TTextStyle &style)
             && face->opacity == style.glowOpacity && face->fontKey == fontKey)
             return *face;
     const QFontMetricsF metrics(font);
-    glyphFaces().push_back(std::make_unique<GlyphFace>(
-        GlyphFace{fontKey, dpr, fill, glow, radius, style.glowOpacity, metrics.ascent(), metrics.height(), {}}));
+    glyphFaces().push_back(std::make_unique<GlyphFace>(GlyphFace{fontKey, dpr, fill, glow, radius, style.glowOpacity,
+                                                                 metrics.ascent(), metrics.height(), glowShades(style), {}}));
     return *glyphFaces().back();
 }
 
@@ -116,7 +133,7 @@ void keepLitPart(GlowingGlyph &glyph)
     glyph.pen -= lit.topLeft();
 }
 
-void renderGlyph(GlowingGlyph &glyph, QChar character, const QFont &font, qreal dpr, const TTextStyle &style)
+void renderGlyph(GlowingGlyph &glyph, QChar character, const QFont &font, const GlyphFace &face, const TTextStyle &style)
 {
     const QString text(character);
     const QFontMetricsF metrics(font);
@@ -124,7 +141,8 @@ void renderGlyph(GlowingGlyph &glyph, QChar character, const QFont &font, qreal 
     if (character.isSpace())
         return;
     ++renderedGlyphs;
-    const double radius = style.glowRadius();
+    const qreal dpr = face.dpr;
+    const double radius = face.radius;
     // The glyph's ink, with room for the glow all round.
     const QRectF ink = metrics.boundingRect(text).adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1);
     const int left = static_cast<int>(std::floor(ink.left() * dpr));
@@ -146,22 +164,12 @@ void renderGlyph(GlowingGlyph &glyph, QChar character, const QFont &font, qreal 
     const int blurRadius = static_cast<int>(std::lround(radius * dpr));
     const QImage coverage = platform::gaussianBlurredAlpha(glyph.core, blurRadius / kDeviationsPerRadius, blurRadius);
 
-    // The glow's pixel for each level of blurred coverage: gold, the
-    // coverage strengthened and clamped to opaque.
-    std::array<QRgb, 256> shades;
-    const QColor gold = style.glowColor;
-    for (int level = 0; level < 256; ++level) {
-        const double a = std::min(1.0, kGlowGain * level / 255.0);
-        auto premultiplied = [a](int c) { return static_cast<int>(std::lround(c * a)); };
-        shades[static_cast<size_t>(level)] = qRgba(premultiplied(gold.red()), premultiplied(gold.green()),
-                                                   premultiplied(gold.blue()), static_cast<int>(std::lround(255.0 * a)));
-    }
     glyph.glow = QImage(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar *in = coverage.constScanLine(y);
         QRgb *line = reinterpret_cast<QRgb *>(glyph.glow.scanLine(y));
         for (int x = 0; x < coverage.width(); ++x)
-            line[x] = shades[in[x]];
+            line[x] = face.glowShades[in[x]];
     }
     keepLitPart(glyph);
 }
@@ -174,7 +182,7 @@ const GlowingGlyph &GlyphFace::glyph(QChar character, const QFont &font, const T
 {
     const auto [entry, added] = glyphs.try_emplace(character.unicode());
     if (added)
-        renderGlyph(entry->second, character, font, dpr, style);
+        renderGlyph(entry->second, character, font, *this, style);
     return entry->second;
 }
 
