@@ -95,16 +95,15 @@ void TImage::turnPicture()
 
 void TImage::paintEvent(QPaintEvent *event)
 {
-    const bool turned = !m_turned.isNull();
-    const QPixmap &shown = turned ? m_turned : m_bitmap;
+    const QPixmap &shown = m_turned.isNull() ? m_bitmap : m_turned;
     if (shown.isNull())
         return;
     QPainter painter(this);
     // The picture is centred in the control; its turned copy lies where the
-    // turn took the lit part.
+    // turn took the lit part (m_turnedAt is the origin while there is none).
     const QSizeF picture = m_bitmap.deviceIndependentSize();
     const QPointF corner = QPointF((width() - picture.width()) / 2.0, (height() - picture.height()) / 2.0)
-                           + QPointF(turned ? m_turnedAt : QPoint());
+                           + QPointF(m_turnedAt);
     const QSizeF natural = shown.deviceIndependentSize();
     const qreal ratio = shown.devicePixelRatio();
     if (ratio == devicePixelRatioF() && corner == corner.toPoint()) {

@@ -112,9 +112,10 @@ const DialSpec kDials[] = {
 const ImageSpec kQuit = {&TForm_Primaria::IMG_Quit, {40, 496, 40, 40}, "quit_button"};
 
 // The picture for the screen's pixel ratio: the 2x drawing where it is
-// denser than 1. Its pixels are shown from where the program holds them,
-// as make_artwork laid them out (see make_artwork.cpp): nothing to decode
-// or copy. The PNG resource stands in should a picture be missing there.
+// denser than 1, as make_artwork laid out its pixels (see make_artwork.cpp):
+// nothing to decode. A linked picture is shown from where the program holds
+// it, an owned one from a copy made here. The PNG resource stands in should
+// a picture be missing there.
 QPixmap picture(const char *name, Pixels pixels)
 {
     const int scale = qApp && qApp->devicePixelRatio() > 1.0 ? 2 : 1;
