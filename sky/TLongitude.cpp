@@ -122,6 +122,25 @@ void TLongitude::setHour(std::int32_t hourToSet)
 }
 
 /*
+**  setZeroDegreesEast()
+**
+**  Notes:
+**  1) hours = 0 and the letter 'E': the longitude lies east of Greenwich by
+**     less than a degree, by its minutes and seconds (setHour(0) puts it
+**     west).
+**  2) minutes and seconds are kept, and the decimal form is recomputed
+**     from the fields: positive, 0.14 for 00:08:24 E.
+**  3) With minutes and seconds both 0 the longitude is 00:00:00 E with
+**     decimalLongitude +0, the same meridian as 00:00:00 W.
+*/
+void TLongitude::setZeroDegreesEast()
+{
+    emisphere = u'E';
+    hours = 0;
+    updateDecimalLongitude();
+}
+
+/*
 **  setMinutes(minuteToSet), setSeconds(secondToSet)
 **
 **  Notes:

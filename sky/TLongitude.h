@@ -26,6 +26,8 @@ public:
 
     void setDecimalLongitude(double longitudeToSet);
     void setHour(std::int32_t hourToSet);
+    // 0 whole degrees east of Greenwich, minutes and seconds kept.
+    void setZeroDegreesEast();
     void setMinutes(std::int32_t minuteToSet);
     void setSeconds(std::int32_t secondToSet);
 

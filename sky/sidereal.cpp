@@ -121,7 +121,9 @@ std::string convertDecimalTimeToString(double timeToConvert)
 **  8) SMGT = GST0 + UT x 1.002737909, folded once; SMLT = SMGT + longitude
 **     / 15, folded once; HA = SMLT - 2.754444444, folded once.
 **  9) Time from previous peak = 0.997269567 HA; time to next peak =
-**     (24 - HA) 0.997269567; the peaks are LT minus and plus them, folded.
+**     (24 - HA) 0.997269567; the peaks are LT minus and plus them, folded,
+**     that is clock times at the reading's offset (applyOffsetChanges moves
+**     them where the offset at a transit differs).
 */
 SkyFigures computeSkyFigures(const ClockReading &reading, double decimalLongitude)
 {
@@ -132,16 +134,16 @@ SkyFigures computeSkyFigures(const ClockReading &reading, double decimalLongitud
     const double ut = static_cast<double>(lt - reading.utcOffsetSeconds / kSecondsPerHour);
     const double siderealSinceZero = static_cast<double>(ut * kSiderealPerSolar);
 
-    long y = reading.year;
-    long m = reading.month;
+    std::int64_t y = reading.year;
+    std::int64_t m = reading.month;
     if (m <= 2) {
         y -= 1;
         m += 12;
     }
-    const long k = y * 10000 + m * 100 + reading.day;
-    long b = 0;
+    const std::int64_t k = y * 10000 + m * 100 + reading.day;
+    std::int64_t b = 0;
     if (k >= kFirstGregorianKey) {
-        const long a = y / 100;
+        const std::int64_t a = y / 100;
         b = 2 - a + a / 4;
     }
     const double jd = static_cast<double>(
@@ -166,6 +168,42 @@ SkyFigures computeSkyFigures(const ClockReading &reading, double decimalLongitud
     f.previousPeak = normalizeTime(static_cast<double>(static_cast<Wide>(lt) - f.timeFromPreviousPeak));
     f.nextPeak = normalizeTime(static_cast<double>(static_cast<Wide>(lt) + f.timeToNextPeak));
     return f;
+}
+
+/*
+**  applyOffsetChanges(figures, changes)
+**
+**  Given and returned:
+**     figures   SkyFigures      the figures of computeSkyFigures; only
+**                               previousPeak and nextPeak change
+**
+**  Given:
+**     changes   OffsetChanges   UTC offset at each transit minus the
+**                               offset now, seconds
+**
+**  Notes:
+**  1) computeSkyFigures gives the peaks as LT minus and plus the durations,
+**     which is the transits' clock time only while the UTC offset stays as
+**     it is now. Where the offset in effect at a transit differs (daylight
+**     saving begins or ends, the zone changes its rule), the clock then
+**     shows the transit that much later or earlier:
+**        peak = normalizeTime(peak + change / 3600).
+**  2) A change of 0 leaves the peak exactly as it is, so every day without
+**     a change of offset keeps its figures to the last bit.
+**  3) The durations, the sidereal times and the hour angle are untouched:
+**     they count elapsed time, which no offset changes.
+**  4) One fold brings the sum into [0, 24) for every change of up to a
+**     whole day (a zone moving across the date line).
+*/
+void applyOffsetChanges(SkyFigures &figures, const OffsetChanges &changes)
+{
+    auto moved = [](double peak, std::int32_t change) {
+        if (change == 0)
+            return peak;
+        return normalizeTime(static_cast<double>(static_cast<Wide>(peak) + change / kSecondsPerHour));
+    };
+    figures.previousPeak = moved(figures.previousPeak, changes.atPreviousPeak);
+    figures.nextPeak = moved(figures.nextPeak, changes.atNextPeak);
 }
 
 } // namespace sky

@@ -14,7 +14,7 @@ namespace sky {
 // effect at that same instant (daylight saving included).
 struct ClockReading
 {
-    int year = 2000;   // 1601 .. 9999
+    std::int64_t year = 2000; // as the clock gives it, far-future years included
     int month = 1;     // 1 .. 12
     int day = 1;       // 1 .. 31
     int hour = 0;      // 0 .. 23
@@ -42,6 +42,20 @@ double normalizeTime(double timeToNormalize);
 std::string convertDecimalTimeToString(double timeToConvert);
 
 // Every figure of one tick for a clock reading and a longitude in degrees.
+// The peaks' clock times are those of the reading's UTC offset.
 SkyFigures computeSkyFigures(const ClockReading &reading, double decimalLongitude);
+
+// How much the UTC offset in effect at each transit differs from the offset
+// in effect now: the offset then minus the offset now, seconds (0 on every
+// day without a change of offset between now and the transit).
+struct OffsetChanges
+{
+    std::int32_t atPreviousPeak = 0;
+    std::int32_t atNextPeak = 0;
+};
+
+// The peaks of computeSkyFigures moved to the clock times that the zone
+// gives the transits: each peak gains its offset change.
+void applyOffsetChanges(SkyFigures &figures, const OffsetChanges &changes);
 
 } // namespace sky

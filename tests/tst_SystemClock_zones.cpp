@@ -430,7 +430,8 @@ std::int64_t secondsOf(const QString &utc)
 
 QString describe(const sky::ClockReading &r)
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", r.year, r.month, r.day, r.hour, r.minute, r.second);
+    return QString::asprintf("%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(r.year), r.month, r.day, r.hour,
+                             r.minute, r.second);
 }
 
 // What the reading of an instant must satisfy. Empty when it does.

@@ -29,7 +29,12 @@ const Pointer kPointers[] = {
     {171.1f, {-2350, -368}},    {177.0f, {-6583, -345}},    {-177.0f, {-6583, 345}},
     {179.5f, {-3896, -34}},     {-179.5f, {-3896, 34}},     {179.6f, {-3008, -21}},
     {-179.6f, {-3008, 21}},     {180.0f, {-15019803, -1}},  {-180.0f, {-2000, 0}},
+    {0.0286478866f, {2000, -1}}, {-0.0286478866f, {2000, 1}},
 };
+// The smallest turns either side of the 3 o'clock line that whole pixels give
+// at that distance.
+constexpr float kJustAboveRight = 0.0286478866f;
+constexpr float kJustBelowRight = -0.0286478866f;
 // The pointer 20 units left of the centre and 2 units above or below it.
 const QPoint kLeft20Up2(-20, -2);
 const QPoint kLeft20Down2(-20, 2);
@@ -101,6 +106,8 @@ private slots:
     void releaseRunsTheHandlerOnceMore_data();
     void releaseRunsTheHandlerOnceMore();
     void dialsAreIndependent();
+    void justEastOfGreenwich_data();
+    void justEastOfGreenwich();
     void valueFromCode();
     void nextTickUsesTheNewLongitude();
 
@@ -147,7 +154,11 @@ void TForm_PrimariaDialsTest::degreesDial_data()
         QTest::newRow(name) << path << value << QString::fromLatin1(text) << decimal;
     };
     row("right, 0: 00 W", {at(0.0f)}, 0.0f, "00:08:24 W", -0.14);
-    row("0.5 rounds to 0: 00 W", {at(0.5f)}, 0.5f, "00:08:24 W", -0.14);
+    row("0.5 rounds to 0, east of the line: 00 E", {at(0.5f)}, 0.5f, "00:08:24 E", 0.14);
+    row("just above right: 00 E", {at(kJustAboveRight)}, kJustAboveRight, "00:08:24 E", 0.14);
+    row("just below right: 00 W", {at(kJustBelowRight)}, kJustBelowRight, "00:08:24 W", -0.14);
+    row("from above right back onto the line: 00 W", {at(0.5f), at(0.0f)}, 0.0f, "00:08:24 W", -0.14);
+    row("from right across the band to 1.5: 02 E", {at(0.0f), at(kJustAboveRight), at(1.5f)}, 1.5f, "02:08:24 E", 2.14);
     row("-0.5 rounds to 0: 00 W", {at(-0.5f)}, -0.5f, "00:08:24 W", -0.14);
     row("1.5 rounds to 2: 02 E", {at(1.5f)}, 1.5f, "02:08:24 E", 2.14);
     row("2.5 rounds to 2: 02 E", {at(2.5f)}, 2.5f, "02:08:24 E", 2.14);
@@ -301,6 +312,58 @@ void TForm_PrimariaDialsTest::dialsAreIndependent()
     drag(form.AD_Latitude_Hours, {at(-180.0f)});
     QCOMPARE(form.LB_Longitude->Text(), QStringLiteral("180:59:59 W"));
     QCOMPARE(currentLongitude->decimalLongitude, -(180.0 + 59 / 60.0 + 59 / 3600.0));
+}
+
+// Every longitude from 00:00:01 E to 00:59:59 E can be set: the degrees dial
+// just above the 3 o'clock line with any minutes and seconds, whichever dial
+// is turned first; on the line itself the same minutes and seconds are west.
+void TForm_PrimariaDialsTest::justEastOfGreenwich_data()
+{
+    QTest::addColumn<bool>("degreesFirst");
+    QTest::addColumn<QList<QPoint>>("minutesPath");
+    QTest::addColumn<QList<QPoint>>("secondsPath");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("00:00:01 E, degrees first") << true << QList<QPoint>{at(-180.0f)} << QList<QPoint>{kLeft20Down2} << 0 << 1;
+    QTest::newRow("00:00:01 E, degrees last") << false << QList<QPoint>{at(-180.0f)} << QList<QPoint>{kLeft20Down2} << 0 << 1;
+    QTest::newRow("00:30:15 E") << true << QList<QPoint>{at(90.0f), at(0.0f)} << QList<QPoint>{at(-90.0f)} << 30 << 15;
+    QTest::newRow("00:59:59 E, degrees first") << true << QList<QPoint>{at(177.0f)} << QList<QPoint>{at(171.1f)} << 59 << 59;
+    QTest::newRow("00:59:59 E, degrees last") << false << QList<QPoint>{at(177.0f)} << QList<QPoint>{at(171.1f)} << 59 << 59;
+}
+
+void TForm_PrimariaDialsTest::justEastOfGreenwich()
+{
+    QFETCH(bool, degreesFirst);
+    QFETCH(QList<QPoint>, minutesPath);
+    QFETCH(QList<QPoint>, secondsPath);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+
+    const sky::ClockReading reading = clockAt(2012, 7, 15, 22, 30, 0, 120);
+    FixedClock clock(reading);
+    TForm_Primaria form(Application);
+    form.TimerPrimario->setEnabled(false);
+    if (degreesFirst)
+        drag(form.AD_Latitude_Hours, {at(90.0f), at(kJustAboveRight)});
+    drag(form.AD_Latitude_Minutes, minutesPath);
+    drag(form.AD_Latitude_Seconds, secondsPath);
+    if (!degreesFirst)
+        drag(form.AD_Latitude_Hours, {at(90.0f), at(kJustAboveRight)});
+
+    const double east = minutes / 60.0 + seconds / 3600.0;
+    QCOMPARE(form.LB_Longitude->Text(), QString::asprintf("00:%.2d:%.2d E", minutes, seconds));
+    QCOMPARE(currentLongitude->decimalLongitude, east);
+
+    // The next tick computes with the east longitude.
+    form.TimerPrimarioTimer(nullptr);
+    QCOMPARE(form.LB_SMLT->Text(),
+             QString::fromStdString(sky::convertDecimalTimeToString(sky::computeSkyFigures(reading, east).smlt)));
+
+    // Onto the line: the same minutes and seconds, west.
+    drag(form.AD_Latitude_Hours, {at(0.0f)});
+    QCOMPARE(form.LB_Longitude->Text(), QString::asprintf("00:%.2d:%.2d W", minutes, seconds));
+    QCOMPARE(currentLongitude->decimalLongitude, -east);
 }
 
 void TForm_PrimariaDialsTest::valueFromCode()

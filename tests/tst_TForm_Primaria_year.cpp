@@ -11,6 +11,7 @@
 #include "Un_primaria.h"
 #include "SystemClock.h"
 #include "sidereal.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -73,7 +74,8 @@ struct Faults
 
 QString describe(const sky::ClockReading &r)
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d (UTC%+.2f h)", r.year, r.month, r.day, r.hour, r.minute,
+    return QString::asprintf("%04lld-%02d-%02d %02d:%02d:%02d (UTC%+.2f h)", static_cast<long long>(r.year), r.month,
+                             r.day, r.hour, r.minute,
                              r.second, r.utcOffsetSeconds / 3600.0);
 }
 
@@ -129,7 +131,10 @@ std::int64_t dayDifference(std::int64_t a, std::int64_t b)
 }
 
 // What the six printed values of one tick must satisfy. Empty when they do.
-QString printedFault(const Texts &t)
+// The two peaks are 3 min 56 s apart on the clock, plus the difference of
+// the offset changes at their transits (seconds) where the zone gives them
+// different offsets.
+QString printedFault(const Texts &t, const sky::OffsetChanges &changes = {})
 {
     std::array<int, 6> s{};
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -137,14 +142,15 @@ QString printedFault(const Texts &t)
             return QStringLiteral("%1 is not a time of day").arg(t[i]);
     if (!oneOf(s[2] + s[3], kPrintedSiderealDay))
         return QStringLiteral("the durations add up to %1 s").arg(s[2] + s[3]);
-    const std::int64_t gap = (s[5] - s[4] + kSecondsPerDay) % kSecondsPerDay;
+    const std::int64_t gap =
+        ((s[5] - s[4] - (changes.atPreviousPeak - changes.atNextPeak)) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
     if (!oneOf(gap, kPrintedPeakGap))
         return QStringLiteral("the next peak is %1 s before the previous one").arg(gap);
     return {};
 }
 
 // What the figures of one tick must satisfy. Empty when they do.
-QString figuresFault(const sky::SkyFigures &f)
+QString figuresFault(const sky::SkyFigures &f, const sky::OffsetChanges &changes = {})
 {
     if (!(f.hourAngle >= 0.0 && f.hourAngle < kHoursPerDay))
         return QStringLiteral("hour angle %1").arg(f.hourAngle, 0, 'g', 17);
@@ -154,7 +160,8 @@ QString figuresFault(const sky::SkyFigures &f)
         return QStringLiteral("durations %1 and %2").arg(f.timeFromPreviousPeak, 0, 'g', 17).arg(f.timeToNextPeak, 0, 'g', 17);
     if (!(f.previousPeak >= 0.0 && f.previousPeak < kHoursPerDay) || !(f.nextPeak >= 0.0 && f.nextPeak < kHoursPerDay))
         return QStringLiteral("peaks %1 and %2").arg(f.previousPeak, 0, 'g', 17).arg(f.nextPeak, 0, 'g', 17);
-    const double gap = std::fmod(f.previousPeak - f.nextPeak + kHoursPerDay, kHoursPerDay);
+    const double shift = (changes.atPreviousPeak - changes.atNextPeak) / 3600.0;
+    const double gap = std::fmod(std::fmod(f.previousPeak - f.nextPeak - shift, kHoursPerDay) + kHoursPerDay, kHoursPerDay);
     if (std::fabs(gap - kPeakGapHours) > kArithmeticTolerance)
         return QStringLiteral("next peak %1 h before the previous one").arg(gap, 0, 'g', 17);
     return {};
@@ -279,6 +286,35 @@ sky::ClockReading readingOf(std::int64_t localSeconds, std::int32_t offset)
             offset};
 }
 
+// The instant a reading stands for: its civil fields counted as UTC, less its
+// offset.
+std::int64_t instantOf(const sky::ClockReading &r)
+{
+    std::tm fields = civilFields(static_cast<int>(r.year), r.month, r.day, r.hour, r.minute, r.second);
+    return static_cast<std::int64_t>(timegm(&fields)) - r.utcOffsetSeconds;
+}
+
+// The figures of a reading with the peaks at the clock times the zone gives
+// the transits: the zone's offset at the whole second of each transit minus
+// its offset at the reading, read here through the local reading of those
+// instants.
+sky::SkyFigures zoneFigures(const sky::ClockReading &reading, double longitude, sky::OffsetChanges *applied = nullptr)
+{
+    sky::SkyFigures f = sky::computeSkyFigures(reading, longitude);
+    const std::int64_t now = instantOf(reading);
+    auto offsetAt = [](std::int64_t instant) {
+        return platform::localReadingAt(static_cast<std::time_t>(instant)).utcOffsetSeconds;
+    };
+    const std::int32_t current = offsetAt(now);
+    const auto previous = static_cast<std::int64_t>(std::floor(static_cast<double>(now) - f.timeFromPreviousPeak * 3600.0));
+    const auto next = static_cast<std::int64_t>(std::floor(static_cast<double>(now) + f.timeToNextPeak * 3600.0));
+    const sky::OffsetChanges changes{offsetAt(previous) - current, offsetAt(next) - current};
+    sky::applyOffsetChanges(f, changes);
+    if (applied)
+        *applied = changes;
+    return f;
+}
+
 // One tick of the window with the reading its clock gives; checks the labels
 // and the pointers against the arithmetic of that reading.
 class WindowRun
@@ -296,15 +332,16 @@ public:
         m_reading = reading;
         m_form.TimerPrimarioTimer(nullptr);
 
-        const sky::SkyFigures f = sky::computeSkyFigures(reading, currentLongitude->decimalLongitude);
+        sky::OffsetChanges changes;
+        const sky::SkyFigures f = zoneFigures(reading, currentLongitude->decimalLongitude, &changes);
         const Texts shown = shownBy(m_form);
         const Texts expected = printed(f);
         const QString at = describe(reading);
         if (shown != expected)
             faults.add(QStringLiteral("%1: the labels read %2, the reading gives %3").arg(at, joined(shown), joined(expected)));
-        if (const QString fault = printedFault(shown); !fault.isEmpty())
+        if (const QString fault = printedFault(shown, changes); !fault.isEmpty())
             faults.add(at + QStringLiteral(": ") + fault);
-        if (const QString fault = figuresFault(f); !fault.isEmpty())
+        if (const QString fault = figuresFault(f, changes); !fault.isEmpty())
             faults.add(at + QStringLiteral(": ") + fault);
 
         const float skyAngle = m_form.IMG_InSky->RotationAngle();
@@ -320,11 +357,14 @@ public:
 
         // From one steady tick to the next the sidereal times advance by one
         // or two printed seconds, and the peaks keep their clock times but for
-        // jitter of a second (moving only by a change of the zone's offset),
-        // until a transit makes the next peak the previous one.
+        // jitter of a second, until a transit makes the next peak the previous
+        // one. A change of the zone's offset does not move them: each transit
+        // keeps the clock time of its own offset. Only a reading that brings
+        // an offset of its own, apart from the zone, moves them by it.
+        const int nextOffset = reading.utcOffsetSeconds + changes.atNextPeak; // the next transit's offset
         if (m_previous && !jumped) {
             const Texts &before = *m_previous;
-            const int offsetChange = reading.utcOffsetSeconds - m_previousOffset;
+            const int offsetChange = nextOffset - m_previousOffset;
             for (int i : {0, 1}) {
                 const std::int64_t step = dayDifference(daySeconds(shown[i]), daySeconds(before[i]));
                 if (step != 1 && step != 2)
@@ -340,7 +380,7 @@ public:
                                .arg(offsetChange));
         }
         m_previous = shown;
-        m_previousOffset = reading.utcOffsetSeconds;
+        m_previousOffset = nextOffset;
         m_previousHourAngle = f.hourAngle;
         ++m_index;
     }
@@ -386,6 +426,8 @@ private slots:
     void windowAcrossDaylightSavingChanges_data();
     void windowAcrossDaylightSavingChanges();
     void windowAcrossClockJumps();
+    void transitClockTimesAcrossOffsetChanges_data();
+    void transitClockTimesAcrossOffsetChanges();
 
 private:
     QByteArray m_savedTz;
@@ -483,7 +525,7 @@ void TFormPrimariaYearTest::wholeYearOfTicks()
           tz.constData(), static_cast<long long>(ticks), offsetChanges, dateChanges, printChecks, watch.turns,
           watch.wraps, faults.count);
 
-    QCOMPARE(previous.year, 2025);
+    QCOMPARE(previous.year, std::int64_t(2025));
     QCOMPARE(offsetChanges, 2);
     QCOMPARE(dateChanges, 366);
     // One wrap per sidereal day: 366 days of clock time are 367 sidereal days.
@@ -593,6 +635,88 @@ void TFormPrimariaYearTest::windowAcrossClockJumps()
             run.tick(readingOf(local++, offset), false, faults);
     }
     QCOMPARE(faults.count, 0);
+}
+
+void TFormPrimariaYearTest::transitClockTimesAcrossOffsetChanges_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<QString>("utc");      // the instant of the tick
+    QTest::addColumn<QString>("local");    // what the clock shows then
+    QTest::addColumn<QString>("previous"); // Pre. Peak
+    QTest::addColumn<QString>("next");     // Next Peak
+    QTest::addColumn<bool>("plainDay");    // no change of offset within a day
+
+    auto row = [](const char *name, const char *tz, const char *utc, const char *local, const char *previous,
+                  const char *next, bool plain) {
+        QTest::newRow(name) << QByteArray(tz) << QString::fromLatin1(utc) << QString::fromLatin1(local)
+                            << QString::fromLatin1(previous) << QString::fromLatin1(next) << plain;
+    };
+    // New York: EST to EDT at 2026-03-08 02:00 local, EDT to EST at
+    // 2026-11-01 02:00 local. Longitude 12:08:24 E, the built-in one.
+    row("New York, spring, ten seconds before the change", "America/New_York", "2026-03-08 06:59:50",
+        "2026-03-08 01:59:50", "09:55:20", "10:51:24", false);
+    row("New York, spring, at the change", "America/New_York", "2026-03-08 07:00:00", "2026-03-08 03:00:00",
+        "09:55:20", "10:51:24", false);
+    row("New York, autumn, ten seconds before the change", "America/New_York", "2026-11-01 05:59:50",
+        "2026-11-01 01:59:50", "19:15:38", "18:11:42", false);
+    row("New York, autumn, at the change", "America/New_York", "2026-11-01 06:00:00", "2026-11-01 01:00:00", "19:15:38", "18:11:42",
+        false);
+    // Lord Howe: half an hour back at 2026-04-05 02:00 local, half an hour
+    // forward at 2026-10-04 02:00 local.
+    row("Lord Howe, autumn, ten seconds before the change", "Australia/Lord_Howe", "2026-04-04 14:59:50",
+        "2026-04-05 01:59:50", "00:05:15", "23:31:19", false);
+    row("Lord Howe, autumn, at the change", "Australia/Lord_Howe", "2026-04-04 15:00:00", "2026-04-05 01:30:00", "00:05:15",
+        "23:31:19", false);
+    row("Lord Howe, spring, ten seconds before the change", "Australia/Lord_Howe", "2026-10-03 15:29:50",
+        "2026-10-04 01:59:50", "11:39:39", "12:05:43", false);
+    row("Lord Howe, spring, at the change", "Australia/Lord_Howe", "2026-10-03 15:30:00", "2026-10-04 02:30:00", "11:39:39",
+        "12:05:43", false);
+    row("New York, a plain summer day", "America/New_York", "2026-06-15 16:00:00", "2026-06-15 12:00:00", "04:22:09", "04:18:13",
+        true);
+    row("Lord Howe, a plain winter day", "Australia/Lord_Howe", "2026-07-15 02:00:00", "2026-07-15 12:30:00", "16:58:08",
+        "16:54:12", true);
+    row("New York, the day before the spring change", "America/New_York", "2026-03-07 06:00:00",
+        "2026-03-07 01:00:00", "09:59:16", "09:55:20", true);
+}
+
+// The window's labels at a tick near a change of the zone's offset: the
+// transits' clock times are those of their own offset, the durations and the
+// sidereal times those of the plain arithmetic. On a plain day every label is
+// what the arithmetic alone gives.
+void TFormPrimariaYearTest::transitClockTimesAcrossOffsetChanges()
+{
+    QFETCH(QByteArray, tz);
+    QFETCH(QString, utc);
+    QFETCH(QString, local);
+    QFETCH(QString, previous);
+    QFETCH(QString, next);
+    QFETCH(bool, plainDay);
+    setZone(tz);
+
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    QCOMPARE(std::sscanf(utc.toLatin1().constData(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s), 6);
+    const sky::ClockReading reading = platform::localReadingAt(static_cast<std::time_t>(utcInstant(y, mo, d, h, mi, s)));
+    QCOMPARE(describe(reading).left(19), local);
+
+    FixedClock clock(reading);
+    TForm_Primaria form(Application);
+    form.TimerPrimario->setEnabled(false);
+    form.TimerPrimarioTimer(nullptr);
+
+    const Texts plain = printed(sky::computeSkyFigures(reading, 12.14));
+    qInfo("%s: plain arithmetic gives Pre. Peak %s, Next Peak %s; the window shows %s, %s", qPrintable(local),
+          qPrintable(plain[5]), qPrintable(plain[4]), qPrintable(form.LB_PreviousPeak->Text()),
+          qPrintable(form.LB_NextPeak->Text()));
+    QCOMPARE(form.LB_SMGT->Text(), plain[0]);
+    QCOMPARE(form.LB_SMLT->Text(), plain[1]);
+    QCOMPARE(form.LB_TimeFromPreviousPeak->Text(), plain[2]);
+    QCOMPARE(form.LB_TimeToNextPeak->Text(), plain[3]);
+    QCOMPARE(form.LB_PreviousPeak->Text(), previous);
+    QCOMPARE(form.LB_NextPeak->Text(), next);
+    if (plainDay) {
+        QCOMPARE(form.LB_PreviousPeak->Text(), plain[5]);
+        QCOMPARE(form.LB_NextPeak->Text(), plain[4]);
+    }
 }
 
 int main(int argc, char **argv)

@@ -85,6 +85,24 @@ void TLongitudeTest::operations_data()
         l.setMinutes(30);
         l.setSeconds(0);
     }) << "180:30:00 E" << 180.5;
+    QTest::newRow("zero degrees east keeps minutes and seconds")
+        << 12.14 << Step([](TLongitude &l) { l.setZeroDegreesEast(); }) << "00:08:24 E" << 0.14;
+    QTest::newRow("zero degrees east from the west")
+        << -5.5 << Step([](TLongitude &l) { l.setZeroDegreesEast(); }) << "00:30:00 E" << 0.5;
+    QTest::newRow("zero degrees east, then the last second of the band") << 12.14 << Step([](TLongitude &l) {
+        l.setZeroDegreesEast();
+        l.setMinutes(59);
+        l.setSeconds(59);
+    }) << "00:59:59 E" << (59 / 60.0 + 59 / 3600.0);
+    QTest::newRow("zero degrees east, then one arc second") << 12.14 << Step([](TLongitude &l) {
+        l.setZeroDegreesEast();
+        l.setMinutes(0);
+        l.setSeconds(1);
+    }) << "00:00:01 E" << (1 / 3600.0);
+    QTest::newRow("zero degrees east, then setHour 0 is west again") << 12.14 << Step([](TLongitude &l) {
+        l.setZeroDegreesEast();
+        l.setHour(0);
+    }) << "00:08:24 W" << -0.14;
 }
 
 void TLongitudeTest::operations()

@@ -19,6 +19,9 @@ private slots:
     void convertDecimalTimeToString_data();
     void convertDecimalTimeToString();
     void durationsSumToOneSiderealDay();
+    void offsetChangesMoveOnlyThePeaks_data();
+    void offsetChangesMoveOnlyThePeaks();
+    void farFutureYear();
 };
 
 using Texts = QStringList;
@@ -154,6 +157,73 @@ void SiderealTest::durationsSumToOneSiderealDay()
     QVERIFY(std::abs(f.timeFromPreviousPeak + f.timeToNextPeak - 23.934469608) < 1e-9);
     QVERIFY(std::abs(f.timeFromPreviousPeak - 14.122132) < 5e-6);
     QVERIFY(std::abs(f.timeToNextPeak - 9.812337) < 5e-6);
+}
+
+// The peaks gain the change of offset at their transit, each its own; every
+// other figure stays, and a change of 0 leaves the figures to the last bit.
+void SiderealTest::offsetChangesMoveOnlyThePeaks_data()
+{
+    QTest::addColumn<sky::ClockReading>("reading");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<int>("previousChange"); // seconds
+    QTest::addColumn<int>("nextChange");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+
+    const sky::ClockReading summer = clockAt(2012, 7, 15, 22, 30, 0, 120);
+    QTest::newRow("no change keeps the figures") << summer << 12.14 << 0 << 0 << "08:18:44" << "08:22:40";
+    QTest::newRow("an hour ahead at the next transit") << summer << 12.14 << 0 << 3600 << "09:18:44" << "08:22:40";
+    QTest::newRow("an hour back at the next transit") << summer << 12.14 << 0 << -3600 << "07:18:44" << "08:22:40";
+    QTest::newRow("an hour back at the previous transit") << summer << 12.14 << -3600 << 0 << "08:18:44" << "07:22:40";
+    QTest::newRow("half an hour ahead at the previous transit")
+        << summer << 12.14 << 1800 << 0 << "08:18:44" << "08:52:40";
+    QTest::newRow("the next peak crosses midnight forward")
+        << clockAt(2012, 9, 20, 23, 59, 59, -720) << 180.0 << 0 << 22 * 3600 << "00:41:46" << "02:45:42";
+    QTest::newRow("the previous peak crosses midnight back")
+        << clockAt(2012, 9, 20, 23, 59, 59, -720) << 180.0 << -3 * 3600 << 0 << "02:41:46" << "23:45:42";
+    QTest::newRow("a whole day, across the date line")
+        << summer << 12.14 << -86400 << 86400 << "08:18:44" << "08:22:40";
+}
+
+void SiderealTest::offsetChangesMoveOnlyThePeaks()
+{
+    QFETCH(sky::ClockReading, reading);
+    QFETCH(double, longitude);
+    QFETCH(int, previousChange);
+    QFETCH(int, nextChange);
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+
+    const sky::SkyFigures before = sky::computeSkyFigures(reading, longitude);
+    sky::SkyFigures after = before;
+    sky::applyOffsetChanges(after, {previousChange, nextChange});
+    QCOMPARE(after.smgt, before.smgt);
+    QCOMPARE(after.smlt, before.smlt);
+    QCOMPARE(after.hourAngle, before.hourAngle);
+    QCOMPARE(after.timeFromPreviousPeak, before.timeFromPreviousPeak);
+    QCOMPARE(after.timeToNextPeak, before.timeToNextPeak);
+    QCOMPARE(QString::fromStdString(sky::convertDecimalTimeToString(after.nextPeak)), next);
+    QCOMPARE(QString::fromStdString(sky::convertDecimalTimeToString(after.previousPeak)), previous);
+    QVERIFY(after.nextPeak >= 0.0 && after.nextPeak < 24.0);
+    QVERIFY(after.previousPeak >= 0.0 && after.previousPeak < 24.0);
+    if (nextChange == 0)
+        QCOMPARE(after.nextPeak, before.nextPeak);
+    if (previousChange == 0)
+        QCOMPARE(after.previousPeak, before.previousPeak);
+}
+
+// A clock far in the future (a year near the largest a 32-bit field of the C
+// library holds, plus its 1900) is computed without overflow: the figures
+// stay in their ranges.
+void SiderealTest::farFutureYear()
+{
+    sky::ClockReading reading = clockAt(2000, 7, 15, 12, 0, 0, 0);
+    reading.year = std::int64_t(2147483647) + 1900;
+    const sky::SkyFigures f = sky::computeSkyFigures(reading, 12.14);
+    QVERIFY(f.hourAngle >= 0.0 && f.hourAngle < 24.0);
+    QVERIFY(f.previousPeak >= 0.0 && f.previousPeak < 24.0);
+    QVERIFY(f.nextPeak >= 0.0 && f.nextPeak < 24.0);
+    QVERIFY(std::abs(f.timeFromPreviousPeak + f.timeToNextPeak - 23.934469608) < 1e-6);
 }
 
 QTEST_APPLESS_MAIN(SiderealTest)

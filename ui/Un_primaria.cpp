@@ -90,6 +90,10 @@ void TForm_Primaria::updateSiderealTimes()
 {
     const sky::ClockReading reading = platform::readClock();
     lastFigures = sky::computeSkyFigures(reading, currentLongitude->decimalLongitude);
+    // The transits' clock times as the zone gives them, where the offset at
+    // a transit is not the one in effect now.
+    sky::applyOffsetChanges(lastFigures, platform::offsetChangesAtTransits(reading, lastFigures.timeFromPreviousPeak,
+                                                                           lastFigures.timeToNextPeak));
 
     LB_SMGT->setText(convertDecimalTimeToString(lastFigures.smgt));
     LB_SMLT->setText(convertDecimalTimeToString(lastFigures.smlt));
@@ -126,9 +130,18 @@ void TForm_Primaria::AD_Latitude_SecondsChange(TObject *)
     LB_Longitude->setText(text(currentLongitude->getLongitudeString()));
 }
 
+// The nearest whole degree, its sign the hemisphere; but a dot just above
+// the 3 o'clock line, which rounds to 0, is 0 degrees east, so that the
+// longitudes from 0:00:01 E to 0:59:59 E can be set. Exactly 0 and below stay
+// 0 degrees west.
 void TForm_Primaria::AD_Latitude_HoursChange(TObject *)
 {
-    currentLongitude->setHour(nearest(static_cast<double>(AD_Latitude_Hours->Value())));
+    const double value = static_cast<double>(AD_Latitude_Hours->Value());
+    const std::int32_t degrees = nearest(value);
+    if (degrees == 0 && value > 0.0)
+        currentLongitude->setZeroDegreesEast();
+    else
+        currentLongitude->setHour(degrees);
     LB_Longitude->setText(text(currentLongitude->getLongitudeString()));
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr int kClientWidth = 680;
 constexpr int kClientHeight = 563;
 constexpr int kFontSize = 22; // layout units, one unit a pixel at scale 1
+// Milliseconds after each second of the wall clock at which the timer ticks:
+// enough to take a busy machine's delays, well short of the next second.
+constexpr int kTimerWallClockPhase = 50;
 
 struct Box
 {
@@ -184,6 +187,9 @@ void TForm_Primaria::loadLayout()
 
     TimerPrimario = new TTimer(this);
     TimerPrimario->OnTimer = [this](TObject *sender) { TimerPrimarioTimer(sender); };
+    // Each tick falls just after a second of the clock begins, so that small
+    // delays never make two ticks read the same second or skip one.
+    TimerPrimario->setWallClockPhase(kTimerWallClockPhase);
 
     for (const LabelSpec &spec : kLabelsAfterTimer)
         makeLabel(spec);
