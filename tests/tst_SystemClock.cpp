@@ -159,6 +159,11 @@ void SystemClockTest::farFutureYear()
 
     const sky::SkyFigures f = sky::computeSkyFigures(reading, 12.14);
     QVERIFY(f.hourAngle >= 0.0 && f.hourAngle < 24.0);
+    // Mid-winter: no change of offset within a day either side.
+    const sky::OffsetChanges changes =
+        platform::offsetChangesAtTransits(reading, f.timeFromPreviousPeak, f.timeToNextPeak);
+    QCOMPARE(changes.atPreviousPeak, 0);
+    QCOMPARE(changes.atNextPeak, 0);
 }
 
 // The offset change at each transit: the zone's offset then minus its offset
