@@ -551,9 +551,10 @@ void TFormPrimariaYearTest::windowAcrossDaylightSavingChanges_data()
 }
 
 // The window ticks through the two hours before and after a change of
-// daylight saving (local midnight falls in most of these windows): the labels show each reading's figures, the sidereal
-// times and the pointers go on as if nothing happened, and the clock times
-// of the peaks move by the change.
+// daylight saving (local midnight falls in most of these windows): the labels
+// show each reading's figures, the sidereal times and the pointers go on as
+// if nothing happened, and each peak keeps the clock time that its own
+// transit's offset gives it, so the change does not move them.
 void TFormPrimariaYearTest::windowAcrossDaylightSavingChanges()
 {
     QFETCH(QByteArray, tz);
