@@ -421,4 +421,13 @@ QImage drawIcon(int size)
     return canvas;
 }
 
+QImage drawMenuIcon(int size)
+{
+    QImage canvas = blankCanvas(size, size, 1.0);
+    QPainter p(&canvas);
+    p.scale(static_cast<qreal>(size) / kIcon.size, static_cast<qreal>(size) / kIcon.size);
+    drawNightSky(p);
+    return canvas;
+}
+
 } // namespace artwork
