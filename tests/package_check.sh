@@ -62,7 +62,7 @@ for need in fonts-liberation libqt6widgets6 libc6; do
 done
 
 # lintian: no error and no warning, on the packages and the upload.
-lintian --fail-on error,warning --no-tag-display-limit "$work"/tolmira_*.changes 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.log"
+lintian --fail-on error,warning --tag-display-limit 0 "$work"/tolmira_*.changes 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.log"
 ((PIPESTATUS[0] == 0)) || fail "lintian reports errors or warnings"
 
 echo "package_check: apt-get install $deb"
