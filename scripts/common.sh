@@ -29,8 +29,11 @@ configure() {
     local generator home
     generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dir/CMakeCache.txt")
     home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$dir/CMakeCache.txt")
-    if [ "$generator" != Ninja ] || [ "$home" != "$PWD" ]; then
-      echo "tolmira: $dir/ was made by ${generator:-an unknown generator} for ${home:-another folder}; making it anew with Ninja"
+    if [ "$generator" != Ninja ]; then
+      echo "tolmira: $dir/ was made by the generator ${generator:-(unknown)}; making it anew with Ninja"
+      rm -rf "$dir"
+    elif [ "$home" != "$PWD" ]; then
+      echo "tolmira: $dir/ was made for the source in ${home:-another folder}; making it anew"
       rm -rf "$dir"
     fi
   fi
