@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures, drawn with QPainter from fixed geometry tables.
 // Every function draws in picture pixels (the picture's own coordinates,
 // (0, 0) at the top-left corner, y downwards) and returns an RGBA image of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel plates, the quit button and the program icon.
 //
 // Every picture is drawn in picture pixels on a canvas of its natural size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the window into the folder given as the first
 // argument: name.png and name@2x.png for each picture, the same pixels ready
 // to show as name.argb and name@2x.argb, the program icon as icon-16.png ..

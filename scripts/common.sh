@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run-app, run-tests and make-deb: sourced from the checkout's
 # top folder.
 

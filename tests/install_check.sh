@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix with `cmake --install` and
 # checks that every file a desktop and a user look for is there, and nothing
 # else: the program, the desktop entry, the AppStream metainfo, the menu

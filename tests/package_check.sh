@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source with
 # dpkg-buildpackage, checks it with lintian (no error, no warning), installs
 # it with apt-get, checks that the program, the desktop entry, the metainfo,

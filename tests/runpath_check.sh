@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that no program of the build carries an empty or relative entry in
 # its RUNPATH or RPATH: the dynamic loader reads such an entry as the current
 # directory and would look for Qt's libraries there first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed Tolmira on an X display of its own, waits for its
 # window named "Tolmira", checks that the window's WM_CLASS carries the
 # StartupWMClass of the installed desktop entry (so that the desktop matches

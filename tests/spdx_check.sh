@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file of the checkout names its licence in an SPDX
 # line at its top (after the #! line of a script):
 #   // SPDX-License-Identifier: GPL-3.0-or-later    (C++)

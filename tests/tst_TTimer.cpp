@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTimer: armed at the end of loading, raises OnTimer through the event
 // queue, never more than one tick pending.
 #include "TTimer.h"

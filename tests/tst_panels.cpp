@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel pictures, the quit button and the program icon, drawn at 1 and
 // at 2 and probed at picture pixels: plate, bevel, drop shadow, slots, the
 // glass disc with its rim and power symbol, the night sky with its stars.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the Debian package's changelog names the version and release
 # day that the build gives the program (project(VERSION) and
 # TOLMIRA_RELEASE_DATE), which reach the metainfo and the manual page.
