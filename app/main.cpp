@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tolmira: a polar-alignment aid that shows, second by second, where the
 // pole star stands around the celestial pole.
 #include "Un_primaria.h"

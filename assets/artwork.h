@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures, drawn with QPainter from fixed geometry tables.
 // Every function draws in picture pixels (the picture's own coordinates,
 // (0, 0) at the top-left corner, y downwards) and returns an RGBA image of
@@ -22,9 +23,16 @@ QImage drawUpperPanel(qreal scale = 1.0);
 QImage drawLowerPanel(qreal scale = 1.0);
 QImage drawQuitButton(qreal scale = 1.0);
 
-// The program icon at 16, 32, 48 or 64 pixels square.
+// The program icon at 16, 32, 48 or 64 pixels square: the window's own
+// icon, whose 48 and 64 px images hold the 32 px picture unscaled on a
+// transparent field.
 QImage drawIcon(int size);
 inline constexpr int kIconSizes[] = {16, 32, 48, 64};
+
+// The same picture drawn to fill a square of any size, for the desktop's
+// menus and software centres (installed in the hicolor icon theme). At 16
+// and 32 px it is the window's icon.
+QImage drawMenuIcon(int size);
 
 // A blank transparent canvas of the given natural size and scale.
 QImage blankCanvas(int width, int height, qreal scale);

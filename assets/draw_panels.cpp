@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel plates, the quit button and the program icon.
 //
 // Every picture is drawn in picture pixels on a canvas of its natural size
@@ -417,6 +418,15 @@ QImage drawIcon(int size)
     } else {
         p.scale(static_cast<qreal>(size) / kIcon.size, static_cast<qreal>(size) / kIcon.size);
     }
+    drawNightSky(p);
+    return canvas;
+}
+
+QImage drawMenuIcon(int size)
+{
+    QImage canvas = blankCanvas(size, size, 1.0);
+    QPainter p(&canvas);
+    p.scale(static_cast<qreal>(size) / kIcon.size, static_cast<qreal>(size) / kIcon.size);
     drawNightSky(p);
     return canvas;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reticle pictures: Sky dial and pointer, Tak dial and pointer.
 //
 // Everything is drawn in picture pixels on a canvas of the picture's natural

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the window into the folder given as the first
 // argument: name.png and name@2x.png for each picture, the same pixels ready
 // to show as name.argb and name@2x.argb, the program icon as icon-16.png ..
 // icon-64.png, and raw_pictures.cpp, which links the .argb files into the
-// program as they are. Run by the build.
+// program as they are; then the menu icon, filling its square, as
+// menu-icon-N.png for each size N given after the folder (the build names
+// the sizes it installs). Run by the build.
 //
 // The .argb pictures are what the window shows, so that starting costs no
 // decoding and no copy: a header of four 32-bit words in the machine's byte
@@ -91,8 +94,18 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_artwork OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: make_artwork OUTPUT_FOLDER [MENU_ICON_SIZE...]\n");
         return 2;
+    }
+    std::vector<int> menuIconSizes;
+    for (int i = 2; i < argc; ++i) {
+        bool isNumber = false;
+        const int size = QByteArray(argv[i]).toInt(&isNumber);
+        if (!isNumber || size < 1 || size > 1024) {
+            std::fprintf(stderr, "make_artwork: %s is not an icon size\n", argv[i]);
+            return 2;
+        }
+        menuIconSizes.push_back(size);
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {
@@ -117,6 +130,8 @@ int main(int argc, char **argv)
     ok = writeRawPictures(out, raw) && ok;
     for (int size : artwork::kIconSizes)
         ok = artwork::drawIcon(size).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
+    for (int size : menuIconSizes)
+        ok = artwork::drawMenuIcon(size).save(out.filePath(QStringLiteral("menu-icon-%1.png").arg(size)), "PNG") && ok;
     if (!ok)
         std::fprintf(stderr, "make_artwork: could not write every picture\n");
     return ok ? 0 : 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raw form of a picture that make_artwork writes beside each PNG and the
 // build links into the program: four 32-bit words in the machine's byte
 // order ("TPIX", width, height, bytes per line), then premultiplied ARGB32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt 6 program that does Tolmira's job on the desktop, as the
 // yardstick for its cost: a frameless, see-through window of 680 x 563 with
 // seven plain monospace labels whose texts are rewritten once a second. No

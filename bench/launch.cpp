@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_launch PROGRAM [ARGS...]: prints the monotonic clock (the clock of
 // Qt's "%{time boot}" message field) as "start <seconds>" on standard error,
 // then replaces itself with PROGRAM, which therefore keeps this process's id.

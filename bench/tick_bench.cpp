@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microbenchmarks of one tick's work outside the window: the clock reading,
 // the arithmetic, the printing of one clock string, and the arithmetic with
 // the six strings a tick prints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tick_cost N [figures|tick]: the arithmetic of N one-second ticks, for an
 // instruction count under callgrind. "figures" runs sky::computeSkyFigures
 // alone; "tick" (the default) adds the six clock strings that a tick prints.

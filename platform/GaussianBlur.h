@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GaussianBlur: the program's one Gaussian blur. It softens the coverage of
 // shapes for the pictures' glows and drop shadows and for the labels' glow;
 // each caller tints the blurred coverage in its own colour and strength.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LitPart: where a picture has anything to show. The blur works only round
 // it, the label trims its glyph pictures to it and the image control turns
 // only that part of a picture.

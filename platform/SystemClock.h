@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading of the system's real-time clock: the local date and time fields
 // and the offset from UTC in effect at that same instant, from one reading;
 // and the offsets that the same zone gives other instants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 
 #include <QApplication>
@@ -52,8 +53,8 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tolmira"));
-    // Lets the desktop match the window to the installed tolmira.desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tolmira"));
+    // Lets the desktop match the window to the installed org.tolmira.Tolmira.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolmira.Tolmira"));
 }
 
 int TApplication::Run()

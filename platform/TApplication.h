@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TApplication: the application object. It owns the Qt application, creates
 // the windows recorded with CreateForm when Run starts, runs the message loop
 // and ends it on a posted quit request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TArcDial: a small rotary dial, 40 x 40 by default. Its Value is the angle,
 // in degrees within [-180, 180], of the direction from the dial's centre to
 // the mouse pointer while the left button drags it: 3 o'clock 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm: a top-level window. With Transparency set it is frameless and drawn
 // with a per-pixel alpha channel, and no background is drawn: every pixel
 // that no control covers is fully transparent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: shows a picture at its natural size, turned about the control's
 // centre by RotationAngle (degrees, positive clockwise on screen) and
 // resampled smoothly. A left click raises OnClick.

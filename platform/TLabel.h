@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLabel: a text control. It draws its Text in its font, aligned left or
 // right and centred vertically, wrapping at spaces when a line does not fit,
 // in the look of the style named by StyleLookup in its style book: the

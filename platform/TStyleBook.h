@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TStyleBook: a named set of text styles for the labels of one window. It is
 // a component of the window and is never drawn.
 //

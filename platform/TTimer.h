@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTimer: raises OnTimer every Interval milliseconds on the user-interface
 // thread, through the event queue. At most one tick is pending; periods that
 // pass while the thread is busy are not made up.

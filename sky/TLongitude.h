@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLongitude: the observer's geographic longitude, held at once as whole
 // degrees, arc minutes, arc seconds and hemisphere letter, and as signed
 // decimal degrees (east positive). Every operation that changes the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sidereal clock and pole-star transits: the arithmetic of one tick, from one
 // clock reading and a longitude to the figures the window shows. Standard
 // C++ only; the window reads the clock and writes the labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stand-in for the pieces of a desktop that the screenshot test
 // needs, on the X display named by DISPLAY:
 //

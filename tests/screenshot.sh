@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Tolmira on an X display of its own with a compositing manager over a
 # solid blue desktop, takes a screenshot, and checks by probing its pixels
 # that the desktop shows through wherever the window draws nothing, that the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Tolmira on an X display of its own, checks that its window opens at
 # the top-left corner with the caption "Tolmira" and a 680 x 563 client area,
 # clicks the quit picture with the real pointer, and expects the program to

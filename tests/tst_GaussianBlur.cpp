@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one Gaussian blur behind every glow and soft shadow.
 #include "GaussianBlur.h"
 

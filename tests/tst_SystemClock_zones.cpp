@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SystemClock across the time-zone database: at every offset change of every
 // zone from 1970 to 2037, and at chosen instants in unusual zones, the local
 // reading of an instant minus its UTC offset is that instant, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TApplication: recorded window creation, the message loop and how a quit
 // request ends it.
 #include "TApplication.h"

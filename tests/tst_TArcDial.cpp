@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TArcDial: the angle a pointer stands for, turning the dial with real mouse
 // events, when OnChange fires, the input that must not turn it, and its look.
 #include "TArcDial.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm_Primaria's longitude dials: the whole number each dial's angle gives
 // and the longitude label it writes, driven by real mouse events on the
 // window's dials; the dials at start-up; a new longitude reaching the next

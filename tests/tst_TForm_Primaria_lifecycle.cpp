@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: what construction leaves, what one tick writes and
 // in which order, and how a quit ends the run.
 #include "Un_primaria.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout and look: every control in its place and drawing
 // order with its texts and font, and a render of the whole window, alpha
 // channel included, probed where the desktop must show through, on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turning of the reticle pointers: when rotateBoreal turns them and to
 // which angle, that pending messages run inside every call, and where the
 // turned pointers then stand in the rendered window.

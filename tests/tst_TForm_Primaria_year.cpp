@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over long runs of one-second ticks: a whole year of the
 // tick's arithmetic in zones with daylight saving, the real tick code for
 // four hours around each change of daylight saving, and clock jumps.

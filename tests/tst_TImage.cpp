@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: the picture shown at its natural size, turned about the control's
 // centre, smoothly resampled, repainted only on a change; and its click.
 #include "TImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLabel in the counters style: chartreuse glyphs over a gold glow that
 // reaches past the label's rectangle, captions flush left and values flush
 // right, bold where the font is bold, glyphs shared between labels, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLongitude: construction, the setters' clamps and the two forms kept in
 // step.
 #include "TLongitude.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTimer: armed at the end of loading, raises OnTimer through the event
 // queue, never more than one tick pending; aligned to the wall clock, ticks
 // just after each period of the clock begins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel pictures, the quit button and the program icon, drawn at 1 and
 // at 2 and probed at picture pixels: plate, bevel, drop shadow, slots, the
 // glass disc with its rim and power symbol, the night sky with its stars.
@@ -294,6 +295,56 @@ private slots:
         // The faint dot.
         const QColor dot = at(8, 20);
         QVERIFY2(dot.blue() > at(11, 22).blue() + 0x10 && dot.blue() < 0xA0, qPrintable(describe(dot)));
+    }
+
+    // The menu icon fills its square at every size: opaque to the corners,
+    // the sparkles' white cores and the dark sky at the picture's places
+    // scaled to the size.
+    void menuIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16 px") << 16;
+        QTest::newRow("22 px") << 22;
+        QTest::newRow("48 px, not padded") << 48;
+        QTest::newRow("64 px, not padded") << 64;
+        QTest::newRow("128 px") << 128;
+        QTest::newRow("256 px") << 256;
+    }
+
+    void menuIcon()
+    {
+        QFETCH(int, size);
+        const QImage image = artwork::drawMenuIcon(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        const int last = size - 1;
+        for (QPoint p : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last), QPoint(size / 2, size / 2)})
+            QCOMPARE(image.pixelColor(p).alpha(), 255);
+        auto at = [&](qreal x, qreal y) {
+            return image.pixelColor(static_cast<int>(x * size / 32.0), static_cast<int>(y * size / 32.0));
+        };
+        for (QPointF core : {QPointF(7.5, 8.5), QPointF(24.5, 12.5)}) {
+            const QColor c = at(core.x(), core.y());
+            QVERIFY2(c.blue() > 0xC0 && c.red() > 0x90, qPrintable(describe(c)));
+        }
+        for (QPointF dark : {QPointF(16, 28), QPointF(2, 30), QPointF(30, 2)}) {
+            const QColor c = at(dark.x(), dark.y());
+            QVERIFY2(c.red() < 24 && c.green() < 28 && c.blue() < 48, qPrintable(describe(c)));
+        }
+    }
+
+    // Where the window's icon is not padded, the menu icon is the same
+    // picture.
+    void menuIconIsTheWindowIconUnpadded_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16 px") << 16;
+        QTest::newRow("32 px") << 32;
+    }
+
+    void menuIconIsTheWindowIconUnpadded()
+    {
+        QFETCH(int, size);
+        QCOMPARE(artwork::drawMenuIcon(size), artwork::drawIcon(size));
     }
 
     void smallIcon()

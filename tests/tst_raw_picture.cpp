@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures linked into the program as raw pixels: every one is there at
 // both scales and holds exactly what the drawing code draws.
 #include "artwork.h"

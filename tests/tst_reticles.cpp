@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four reticle pictures, rendered at both scales and probed at picture
 // pixels: where each element stands, its colour and opacity, the reach of
 // glows, the figures' shapes and the transparent background.

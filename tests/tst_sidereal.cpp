@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of one tick: sidereal times, the pole star's hour angle and
 // its transits, and the two time helpers.
 #include "sidereal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, the one-second refresh cycle, the turning of
 // the reticle pointers and the longitude dials' handlers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: its settings and every component with its place,
 // size, texts and bound events, created in drawing order (the first created
 // is drawn at the bottom).
