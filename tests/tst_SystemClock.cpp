@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SystemClock: the reading of the clock now with the precise clock, far
 // future readings, and the offsets that the zone gives a tick's transits.
 // (tst_SystemClock_zones walks the whole zone database.)

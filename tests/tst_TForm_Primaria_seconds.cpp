@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ticks against the real clock, for minutes: every tick
 // reads the next second of the clock, never the same one twice and never one
 // further, also with every core kept busy. The window is built at 995 ms
