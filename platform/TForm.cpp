@@ -1,14 +1,61 @@
 #include "TForm.h"
 
 #include "TApplication.h"
+#include "X11Window.h"
 
+#include <QBackingStore>
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTransform>
+#include <QWindow>
+
+namespace {
+
+const QEvent::Type kReshape = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// The drawn part of a rendered window: one bit a pixel, set where the alpha
+// reaches the threshold, read back as rectangles.
+QRegion opaquePart(const QImage &image, int threshold)
+{
+    QImage mask(image.size(), QImage::Format_MonoLSB);
+    mask.setColorCount(2);
+    mask.setColor(0, qRgb(255, 255, 255)); // color0: outside
+    mask.setColor(1, qRgb(0, 0, 0));       // color1: inside
+    mask.fill(0);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *bits = mask.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= threshold)
+                bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (1u << (x & 7)));
+    }
+    return QRegion(QBitmap::fromImage(mask));
+}
+
+// The window's pixels hold no alpha channel, so Qt does not clear them to
+// transparent before a repaint: what the controls draw would land on the
+// last frame's pixels.
+bool storeWithoutAlpha(const QWidget *widget)
+{
+    QBackingStore *store = widget->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image && !static_cast<QImage *>(device)->hasAlphaChannel();
+}
+
+} // namespace
 
 TForm::TForm(QObject *AOwner)
     : QWidget(nullptr)
     , m_owner(AOwner)
 {
 }
+
+TForm::~TForm() = default;
 
 void TForm::setTransparency(bool transparency)
 {
@@ -29,7 +76,36 @@ void TForm::setCaption(const QString &caption)
 void TForm::setClientBounds(int left, int top, int clientWidth, int clientHeight)
 {
     setFixedSize(clientWidth, clientHeight);
-    move(left, top);
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint origin = primary ? primary->geometry().topLeft() : QPoint();
+    move(origin + QPoint(left, top));
+}
+
+QColor TForm::backdrop()
+{
+    // The grey of the reticles' outer rings: their feathered edges, the
+    // panels' shadows and the quit button's glass fade into it.
+    return QColor(0x80, 0x80, 0x80);
+}
+
+QRegion TForm::DrawnPart() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    m_measuring = true;
+    const_cast<TForm *>(this)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_measuring = false;
+    return opaquePart(image, kDrawnOpacity);
+}
+
+void TForm::drawnPartChanged()
+{
+    if (m_reshapePending || m_shapedRatio == 0.0 || !isVisible())
+        return;
+    m_reshapePending = true;
+    QCoreApplication::postEvent(this, new QEvent(kReshape));
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -37,4 +113,84 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (Application && Application->MainForm() == this)
         Application->Terminate();
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_transparency || event->spontaneous())
+        return;
+    watchDesktop();
+    reshape();
+}
+
+void TForm::watchDesktop()
+{
+    if (m_desktop || !platform::x11::running())
+        return;
+    m_desktop = std::make_unique<platform::x11::DesktopWatch>(
+        winId(), [this] { desktopChanged(); },
+        [this] {
+            // Destroyed by another client: the window is gone as if closed.
+            if (Application && Application->MainForm() == this)
+                Application->Terminate();
+        });
+}
+
+void TForm::desktopChanged()
+{
+    reshape();
+}
+
+// Sets the window's shapes from its drawn part: on X11 the input shape, and
+// where the desktop cannot blend the window, the bounding shape too; on
+// Wayland the window's mask, which its compositor takes as the input region.
+void TForm::reshape()
+{
+    m_reshapePending = false;
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (!m_transparency || (!m_desktop && !wayland))
+        return;
+
+    const bool opaque = m_desktop && !(m_desktop->alphaVisual() && m_desktop->compositorRunning());
+    const bool wasOpaque = m_opaque;
+    m_shapedPart = DrawnPart();
+    m_shapedRatio = devicePixelRatioF();
+    if (m_desktop) {
+        platform::x11::setInputShape(winId(), m_shapedPart);
+        if (opaque)
+            platform::x11::setBoundingShape(winId(), &m_shapedPart);
+        else if (wasOpaque)
+            platform::x11::setBoundingShape(winId(), nullptr);
+    } else if (QWindow *handle = windowHandle()) {
+        handle->setMask(QTransform::fromScale(1.0 / m_shapedRatio, 1.0 / m_shapedRatio).map(m_shapedPart));
+    }
+    m_opaque = opaque;
+    // The whole window again, blended or over the backdrop.
+    if (opaque != wasOpaque)
+        update();
+}
+
+void TForm::paintEvent(QPaintEvent *event)
+{
+    // Where nothing blends the window, its pixels start from the backdrop at
+    // every repaint, so that no earlier frame shows through.
+    if (m_measuring || !(m_opaque || storeWithoutAlpha(this)))
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor colour = backdrop();
+    for (const QRect &rect : event->region())
+        painter.fillRect(rect, colour);
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == kReshape) {
+        reshape();
+        return true;
+    }
+    if (event->type() == QEvent::ScreenChangeInternal && m_shapedRatio != 0.0 && devicePixelRatioF() != m_shapedRatio)
+        drawnPartChanged();
+    return QWidget::event(event);
 }

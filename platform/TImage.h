@@ -31,6 +31,7 @@ protected:
 
 private:
     void turnPicture();
+    void shapeChanged();
 
     QPixmap m_bitmap;
     float m_rotationAngle = 0.0f;
