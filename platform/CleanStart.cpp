@@ -107,17 +107,52 @@ std::string whyNoX(const std::string &name, int xcbError)
     return error == 0 ? kRefusedByServer : becauseOf(error);
 }
 
+// xcb writes the reason a server gives for refusing a client to standard
+// error itself; it is caught here, to be told on the program's one line.
+std::string connectCatchingReason(const std::string &name, int *error)
+{
+    int caught[2];
+    const int saved = ::dup(STDERR_FILENO);
+    const bool catching = saved >= 0 && ::pipe2(caught, O_CLOEXEC | O_NONBLOCK) == 0;
+    if (catching)
+        ::dup2(caught[1], STDERR_FILENO);
+    xcb_connection_t *connection = xcb_connect(name.c_str(), nullptr);
+    *error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    std::string reason;
+    if (catching) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(caught[1]);
+        char buffer[512];
+        ssize_t n;
+        while ((n = ::read(caught[0], buffer, sizeof buffer)) > 0)
+            reason.append(buffer, static_cast<size_t>(n));
+        ::close(caught[0]);
+    }
+    if (saved >= 0)
+        ::close(saved);
+    // One line: the reason's own line breaks and trailing blanks go.
+    for (char &c : reason)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    while (!reason.empty() && reason.back() == ' ')
+        reason.pop_back();
+    return reason;
+}
+
 std::string xProblem()
 {
     const std::string name = env("DISPLAY");
     if (name.empty())
         return "tolmira: cannot open an X display: DISPLAY is not set";
-    xcb_connection_t *connection = xcb_connect(name.c_str(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    int error = 0;
+    const std::string reason = connectCatchingReason(name, &error);
     if (error == 0)
         return {};
-    return "tolmira: cannot open X display \"" + name + "\": " + whyNoX(name, error);
+    std::string why = whyNoX(name, error);
+    if (why == kRefusedByServer && !reason.empty())
+        why = "refused by the X server (" + reason + ")";
+    return "tolmira: cannot open X display \"" + name + "\": " + why;
 }
 
 std::string waylandProblem()

@@ -99,8 +99,12 @@ void TApplication::catchEndSignals()
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(kEndSignals); ++i)
-        ::sigaction(kEndSignals[i], &action, &m_previousActions[i]);
+    // A signal ignored at start (nohup's SIGHUP) stays ignored.
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+        ::sigaction(kEndSignals[i], nullptr, &m_previousActions[i]);
+        if (m_previousActions[i].sa_handler != SIG_IGN)
+            ::sigaction(kEndSignals[i], &action, nullptr);
+    }
 }
 
 void TApplication::releaseEndSignals()

@@ -4,7 +4,6 @@
 #include "X11Window.h"
 
 #include <QBackingStore>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,28 +12,50 @@
 #include <QScreen>
 #include <QTransform>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const QEvent::Type kReshape = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// The drawn part of a rendered window: one bit a pixel, set where the alpha
-// reaches the threshold, read back as rectangles.
+// The drawn part of a rendered window: the runs of each row where the alpha
+// reaches the threshold, rows with the same runs merged into one band.
 QRegion opaquePart(const QImage &image, int threshold)
 {
-    QImage mask(image.size(), QImage::Format_MonoLSB);
-    mask.setColorCount(2);
-    mask.setColor(0, qRgb(255, 255, 255)); // color0: outside
-    mask.setColor(1, qRgb(0, 0, 0));       // color1: inside
-    mask.fill(0);
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, bandRuns; // [first, last) columns
+    size_t bandStart = 0;
+    int bandTop = 0;
+    auto closeBand = [&](int bottom) {
+        for (size_t i = 0; i < bandRuns.size(); ++i)
+            rects[bandStart + i].setBottom(bottom - 1);
+    };
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        uchar *bits = mask.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) >= threshold)
-                bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (1u << (x & 7)));
+        runs.clear();
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && qAlpha(line[x]) < threshold)
+                ++x;
+            const int first = x;
+            while (x < image.width() && qAlpha(line[x]) >= threshold)
+                ++x;
+            if (x > first)
+                runs.emplace_back(first, x);
+        }
+        if (y > 0 && runs == bandRuns)
+            continue;
+        closeBand(y);
+        bandStart = rects.size();
+        bandTop = y;
+        bandRuns = runs;
+        for (const auto &[first, last] : runs)
+            rects.emplace_back(QPoint(first, bandTop), QPoint(last - 1, bandTop));
     }
-    return QRegion(QBitmap::fromImage(mask));
+    closeBand(image.height());
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
 }
 
 // The window's pixels hold no alpha channel, so Qt does not clear them to
@@ -175,7 +196,7 @@ void TForm::paintEvent(QPaintEvent *event)
 {
     // Where nothing blends the window, its pixels start from the backdrop at
     // every repaint, so that no earlier frame shows through.
-    if (m_measuring || !(m_opaque || storeWithoutAlpha(this)))
+    if (!m_transparency || m_measuring || !(m_opaque || storeWithoutAlpha(this)))
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
