@@ -158,6 +158,10 @@ int main(int argc, char **argv)
     TApplication application(argc, argv);
     Application->Initialize();
     TApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
+    // QTest's own handler of fatal signals would take SIGTERM, SIGINT and
+    // SIGHUP from the application object.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments << QStringLiteral("-nocrashhandler");
+    return QTest::qExec(&test, arguments);
 }
 #include "tst_TApplication.moc"
