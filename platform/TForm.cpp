@@ -58,6 +58,18 @@ QRegion opaquePart(const QImage &image, int threshold)
     return region;
 }
 
+// Every pixel of the area has at least the threshold's alpha.
+bool reachesThreshold(const QImage &image, const QRect &area, int threshold)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(line[x]) < threshold)
+                return false;
+    }
+    return true;
+}
+
 // The window's pixels hold no alpha channel, so Qt does not clear them to
 // transparent before a repaint: what the controls draw would land on the
 // last frame's pixels.
@@ -109,15 +121,27 @@ QColor TForm::backdrop()
     return QColor(0x80, 0x80, 0x80);
 }
 
+// The controls are rendered one by one in their drawing order, each over
+// those beneath it. A control whose whole rectangle lies where the controls
+// beneath already reach the threshold is left out: drawing over a pixel
+// never makes it more transparent, so it cannot change the drawn part (the
+// labels on the panels' plates are such controls).
 QRegion TForm::DrawnPart() const
 {
     const qreal ratio = devicePixelRatioF();
     QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    m_measuring = true;
-    const_cast<TForm *>(this)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    m_measuring = false;
+    for (QObject *object : children()) {
+        auto *control = qobject_cast<QWidget *>(object);
+        if (!control || control->isWindow() || control->isHidden())
+            continue;
+        const QRect area = QRectF(QPointF(control->pos()) * ratio, QSizeF(control->size()) * ratio).toAlignedRect()
+                           & image.rect();
+        if (area.isEmpty() || reachesThreshold(image, area, kDrawnOpacity))
+            continue;
+        control->render(&image, control->pos(), QRegion(), QWidget::DrawChildren);
+    }
     return opaquePart(image, kDrawnOpacity);
 }
 
@@ -142,7 +166,19 @@ void TForm::showEvent(QShowEvent *event)
     if (!m_transparency || event->spontaneous())
         return;
     watchDesktop();
-    reshape();
+    // Where the desktop cannot blend the window, it is shaped before it
+    // first shows, so that it never shows as a rectangle. Elsewhere the
+    // shapes wait for the first frame: the controls have made their
+    // pictures for it by then, and rendering them again costs little.
+    if (cannotBlend())
+        reshape();
+    else
+        m_shapeAfterFirstFrame = true;
+}
+
+bool TForm::cannotBlend() const
+{
+    return m_desktop && !(m_desktop->alphaVisual() && m_desktop->compositorRunning());
 }
 
 void TForm::watchDesktop()
@@ -173,7 +209,7 @@ void TForm::reshape()
     if (!m_transparency || (!m_desktop && !wayland))
         return;
 
-    const bool opaque = m_desktop && !(m_desktop->alphaVisual() && m_desktop->compositorRunning());
+    const bool opaque = cannotBlend();
     const bool wasOpaque = m_opaque;
     m_shapedPart = DrawnPart();
     m_shapedRatio = devicePixelRatioF();
@@ -194,9 +230,14 @@ void TForm::reshape()
 
 void TForm::paintEvent(QPaintEvent *event)
 {
+    if (m_shapeAfterFirstFrame) {
+        m_shapeAfterFirstFrame = false;
+        m_reshapePending = true;
+        QCoreApplication::postEvent(this, new QEvent(kReshape));
+    }
     // Where nothing blends the window, its pixels start from the backdrop at
     // every repaint, so that no earlier frame shows through.
-    if (!m_transparency || m_measuring || !(m_opaque || storeWithoutAlpha(this)))
+    if (!m_transparency || !(m_opaque || storeWithoutAlpha(this)))
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -66,6 +66,7 @@ protected:
 
 private:
     void watchDesktop();
+    bool cannotBlend() const;
     void reshape();
     void desktopChanged();
 
@@ -73,7 +74,7 @@ private:
     bool m_transparency = false;
     bool m_opaque = false;
     bool m_reshapePending = false;
-    mutable bool m_measuring = false;
+    bool m_shapeAfterFirstFrame = false;
     qreal m_shapedRatio = 0.0;
     QRegion m_shapedPart;
     std::unique_ptr<platform::x11::DesktopWatch> m_desktop;
