@@ -29,15 +29,30 @@ pid=$!
 track $pid
 window=$(wait_window)
 [ -n "$window" ] || { echo "FAIL: no window named Tolmira appeared"; cat "$work/app.log"; exit 1; }
-sleep 1.5 # past the first tick
 
 failures=0
-pressed() { grep -q "^press $1 $2\$" "$log"; }
+# The log only grows (the clickpad keeps it open): presses are looked for
+# after a line count taken before the click.
+lines() { wc -l <"$log"; }
+pressed_since() { tail -n +$(($1 + 1)) "$log" | grep -q "^press $2 $3\$"; }
+# The window takes its shape once it has drawn its first frame: until a
+# click in a see-through corner comes through, the test waits.
+corner_passes() {
+  local from
+  from=$(lines)
+  xdotool mousemove 12 12 click 1
+  sleep 0.3
+  pressed_since "$from" 12 12
+}
+poll 20 corner_passes || { echo "FAIL: clicks never passed through the window's see-through corner"; exit 1; }
+sleep 1.5 # past the first tick, when the pointers turn
+
 # Through: a click at (X, Y) reaches the clickpad.
 through() {
-  local name=$1 x=$2 y=$3
+  local name=$1 x=$2 y=$3 from
+  from=$(lines)
   xdotool mousemove "$x" "$y" click 1
-  if poll 5 pressed "$x" "$y"; then
+  if poll 5 pressed_since "$from" "$x" "$y"; then
     echo "ok   $name ($x, $y) reaches the window beneath"
   else
     echo "FAIL $name ($x, $y): the click did not reach the window beneath"
@@ -47,16 +62,18 @@ through() {
 # A click beside Tolmira, known to reach the clickpad: once it has arrived,
 # every earlier press that went there has arrived too.
 settle() {
+  local from
+  from=$(lines)
   xdotool mousemove 800 700 click 1
-  poll 5 pressed 800 700
-  sed -i '/^press 800 700$/d' "$log"
+  poll 5 pressed_since "$from" 800 700 || { echo "FAIL: a click beside the window did not arrive"; exit 1; }
 }
 # Kept: a click at (X, Y) does not reach the clickpad.
 kept() {
-  local name=$1 x=$2 y=$3
+  local name=$1 x=$2 y=$3 from
+  from=$(lines)
   xdotool mousemove "$x" "$y" click 1
   settle
-  if pressed "$x" "$y"; then
+  if pressed_since "$from" "$x" "$y"; then
     echo "FAIL $name ($x, $y): the click went through Tolmira"
     failures=$((failures + 1))
   else
@@ -75,10 +92,11 @@ through "below the lower panel" 300 561
 kept "plate of the upper panel" 330 391
 kept "field of the upper panel" 184 372
 kept "outer ring of the Tak pane" 496 32
-kept "numeral 12 of the Tak pane" 496 104
+kept "pivot of the Tak pointer" 496 168
 
 # A drag on the degrees dial turns it: the longitude's figures change.
 "$helper" grab "$work/before.png"
+from=$(lines)
 before=$("$helper" digest "$work/before.png" 136 469 164 25)
 xdotool mousemove 164 516 mousedown 1 mousemove 150 526 mousemove 130 520 mousemove 124 516 mouseup 1
 settle
@@ -91,18 +109,19 @@ else
   echo "FAIL a drag on the degrees dial left the longitude as it was"
   failures=$((failures + 1))
 fi
-if pressed 164 516; then
+if pressed_since "$from" 164 516 || pressed_since "$from" 124 516; then
   echo "FAIL the press on the degrees dial went through Tolmira"
   failures=$((failures + 1))
 fi
 
 # The quit button ends the program.
+from=$(lines)
 xdotool mousemove 60 516 click 1
 wait_exit $pid
 if [ "$status" != 0 ]; then
   echo "FAIL the quit click: status $status"
   failures=$((failures + 1))
-elif pressed 60 516; then
+elif settle && pressed_since "$from" 60 516; then
   echo "FAIL the quit click went through Tolmira too"
   failures=$((failures + 1))
 else
