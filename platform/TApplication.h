@@ -6,16 +6,20 @@
 
 #include <QObject>
 #include <QWidget>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QApplication;
+class QSocketNotifier;
 
 class TApplication : public QObject
 {
 public:
-    // Creates the Qt application. Under a Wayland session that also offers an
+    // Opens any closed standard descriptor on /dev/null, then creates the Qt
+    // application; where its display cannot be opened, says so in one line
+    // and exits with status 1. Under a Wayland session that also offers an
     // X display, the xcb platform is chosen unless the user chose one, so that
     // the window can place itself at the top-left corner.
     TApplication(int &argc, char **argv);
@@ -39,7 +43,8 @@ public:
     // until a quit request is reached. Returns the exit status, 0.
     int Run();
 
-    // Posts a quit request and returns at once.
+    // Posts a quit request and returns at once. SIGTERM, SIGINT and SIGHUP
+    // post one too, while the application object exists.
     void Terminate();
 
     // Dispatches every message already waiting, timers included, and returns
@@ -57,7 +62,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void catchEndSignals();
+    void releaseEndSignals();
+
     std::unique_ptr<QApplication> m_qapp;
+    std::unique_ptr<QSocketNotifier> m_signals;
+    struct sigaction m_previousActions[3] = {};
     std::vector<std::function<QWidget *()>> m_requests;
     std::vector<QWidget *> m_forms;
     QWidget *m_mainForm = nullptr;

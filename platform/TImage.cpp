@@ -2,6 +2,7 @@
 #include "TImage.h"
 
 #include "LitPart.h"
+#include "TForm.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -41,6 +42,7 @@ void TImage::setBitmap(const QPixmap &bitmap)
     m_lit.reset();
     turnPicture();
     update();
+    shapeChanged();
 }
 
 void TImage::setRotationAngle(float angle)
@@ -50,6 +52,14 @@ void TImage::setRotationAngle(float angle)
     m_rotationAngle = angle;
     turnPicture();
     update();
+    shapeChanged();
+}
+
+// The window's drawn part follows the picture's.
+void TImage::shapeChanged()
+{
+    if (auto *form = dynamic_cast<TForm *>(window()))
+        form->drawnPartChanged();
 }
 
 // Draws the picture turned about its centre once per change of angle or

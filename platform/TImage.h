@@ -32,6 +32,7 @@ protected:
 
 private:
     void turnPicture();
+    void shapeChanged();
 
     QPixmap m_bitmap;
     float m_rotationAngle = 0.0f;

@@ -13,6 +13,15 @@
 //                                         prints how many pixels of the
 //                                         rectangle are within TOLERANCE of
 //                                         the colour in every channel
+//   desktop_helper digest FILE.png X Y W H
+//                                         prints a checksum of the
+//                                         rectangle's pixels
+//   desktop_helper clickpad '#RRGGBB' LOG  maps a window of that colour over
+//                                         the whole screen, beneath the
+//                                         windows mapped after it, and
+//                                         appends "press X Y" to LOG for
+//                                         every button press it receives
+//                                         until it is killed
 //
 // Exit status 0 on success, 1 on failure, 2 on wrong use.
 #include <QColor>
@@ -29,7 +38,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: desktop_helper background COLOUR | grab FILE | pixel FILE X Y"
-                         " | count FILE X Y W H COLOUR TOLERANCE\n");
+                         " | count FILE X Y W H COLOUR TOLERANCE | digest FILE X Y W H | clickpad COLOUR LOG\n");
     return 2;
 }
 
@@ -151,6 +160,65 @@ int count(char **args)
     return 0;
 }
 
+int digest(char **args)
+{
+    const QImage image(QString::fromLocal8Bit(args[0]));
+    int x = 0, y = 0, w = 0, h = 0;
+    if (image.isNull() || !toInt(args[1], &x) || !toInt(args[2], &y) || !toInt(args[3], &w) || !toInt(args[4], &h))
+        return 1;
+    const QImage part = image.copy(QRect(x, y, w, h)).convertToFormat(QImage::Format_RGB32);
+    unsigned long long hash = 1469598103934665603ull; // FNV-1a
+    for (int j = 0; j < part.height(); ++j)
+        for (int i = 0; i < part.width(); ++i) {
+            hash ^= part.pixel(i, j) & 0xffffffu;
+            hash *= 1099511628211ull;
+        }
+    std::printf("%016llx\n", hash);
+    return 0;
+}
+
+// A window standing for whatever lies beneath Tolmira: desktop icons, another
+// program's window.
+int clickpad(const char *colourName, const char *log)
+{
+    const QColor colour(QString::fromLatin1(colourName));
+    if (!colour.isValid())
+        return usage();
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "desktop_helper: cannot open the display\n");
+        return 1;
+    }
+    std::FILE *out = std::fopen(log, "a");
+    if (!out)
+        return 1;
+    const int screen = DefaultScreen(display);
+    XColor xcolour{};
+    xcolour.red = static_cast<unsigned short>(colour.red() * 257);
+    xcolour.green = static_cast<unsigned short>(colour.green() * 257);
+    xcolour.blue = static_cast<unsigned short>(colour.blue() * 257);
+    xcolour.flags = DoRed | DoGreen | DoBlue;
+    XAllocColor(display, DefaultColormap(display, screen), &xcolour);
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0,
+                                              static_cast<unsigned>(DisplayWidth(display, screen)),
+                                              static_cast<unsigned>(DisplayHeight(display, screen)), 0, 0,
+                                              xcolour.pixel);
+    XStoreName(display, window, "clickpad");
+    XSelectInput(display, window, ButtonPressMask | StructureNotifyMask);
+    XMapWindow(display, window);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify) {
+            std::fprintf(out, "mapped\n");
+            std::fflush(out);
+        } else if (event.type == ButtonPress) {
+            std::fprintf(out, "press %d %d\n", event.xbutton.x_root, event.xbutton.y_root);
+            std::fflush(out);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,5 +231,9 @@ int main(int argc, char **argv)
         return pixel(argv[2], argv[3], argv[4]);
     if (argc == 9 && std::strcmp(argv[1], "count") == 0)
         return count(argv + 2);
+    if (argc == 7 && std::strcmp(argv[1], "digest") == 0)
+        return digest(argv + 2);
+    if (argc == 4 && std::strcmp(argv[1], "clickpad") == 0)
+        return clickpad(argv[2], argv[3]);
     return usage();
 }

@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 namespace {
 
@@ -111,6 +112,37 @@ private slots:
         QVERIFY(Application->Terminated());
     }
 
+    // The session's requests to end go the quit button's way: a quit request
+    // through the event loop, and Run returns 0.
+    void endSignalsEndTheLoop_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM, the session ending") << SIGTERM;
+        QTest::newRow("SIGINT, Ctrl+C in the terminal") << SIGINT;
+        QTest::newRow("SIGHUP, the terminal gone") << SIGHUP;
+    }
+
+    void endSignalsEndTheLoop()
+    {
+        QFETCH(int, signal);
+        struct sigaction current {};
+        ::sigaction(signal, nullptr, &current);
+        if (current.sa_handler == SIG_IGN)
+            QSKIP("the signal was ignored when the test started, and stays so");
+        ProbeForm *form = nullptr;
+        Application->CreateForm(form);
+        QObject scope;
+        bool failsafeFired = false;
+        QTimer::singleShot(0, &scope, [signal] { ::raise(signal); });
+        QTimer::singleShot(5000, &scope, [&] {
+            failsafeFired = true;
+            Application->Terminate();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!failsafeFired);
+        QVERIFY(Application->Terminated());
+    }
+
     void processMessagesDoesNotWait()
     {
         bool delivered = false;
@@ -127,6 +159,10 @@ int main(int argc, char **argv)
     TApplication application(argc, argv);
     Application->Initialize();
     TApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
+    // QTest's own handler of fatal signals would take SIGTERM, SIGINT and
+    // SIGHUP from the application object.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments << QStringLiteral("-nocrashhandler");
+    return QTest::qExec(&test, arguments);
 }
 #include "tst_TApplication.moc"
