@@ -12,24 +12,11 @@ helper=${2:?usage: screenshot.sh TOLMIRA DESKTOP_HELPER SCREENSHOT.png}
 shot=${3:?usage: screenshot.sh TOLMIRA DESKTOP_HELPER SCREENSHOT.png}
 desktop='#3366cc'
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number of the server's own choosing. The server must not reset
-# when its last client leaves: the desktop's background picture is kept in
-# it between the helper's runs.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xsession.sh"
+# The server must not reset when its last client leaves: the desktop's
+# background picture is kept in it between the helper's runs (start_display
+# starts every server with -noreset).
+start_display -screen 0 1024x768x24
 
 # The desktop: a solid colour, published as the root's background picture so
 # that the compositing manager paints it beneath the windows (without one it
@@ -37,14 +24,14 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xsetroot -solid "$desktop"
 "$helper" background "$desktop" || { echo "FAIL: could not set the desktop's background"; exit 1; }
 xcompmgr >"$work/xcompmgr.log" 2>&1 &
-pids+=($!)
+track $!
 sleep 0.5
 
 unset QT_SCALE_FACTOR WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
-pids+=($app_pid)
+track $app_pid
 for _ in $(seq 150); do
   xwininfo -root -tree 2>/dev/null | grep -q '"Tolmira"' && break
   kill -0 "$app_pid" 2>/dev/null || { echo "FAIL: Tolmira ended early"; cat "$work/app.log"; exit 1; }

@@ -13,27 +13,14 @@ entry=${2:?usage: show_installed.sh PROGRAM DESKTOP_ENTRY [DESKTOP_HELPER SCREEN
 helper=${3:-}
 shot=${4:-}
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xsession.sh"
+start_display -screen 0 1024x768x24
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
-pids+=($app_pid)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolmira$' 2>/dev/null | head -n 1)
+track $app_pid
+window=$(wait_window)
 if [ -z "$window" ]; then
   echo "FAIL: $app showed no window named Tolmira"
   cat "$work/app.log"
@@ -57,10 +44,7 @@ if [ -n "$helper" ] && [ -n "$shot" ]; then
 fi
 
 xdotool mousemove 60 516 click 1
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then echo "FAIL: still running after the quit click"; exit 1; fi
-wait "$app_pid"
-status=$?
-pids=("${pids[@]:0:1}")
+wait_exit "$app_pid"
+[ "$status" = running ] && { echo "FAIL: still running after the quit click"; exit 1; }
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/app.log"; exit 1; }
 echo "show_installed: the quit click ended $app with status 0"
