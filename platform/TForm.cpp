@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTransform>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,19 @@ namespace {
 
 const QEvent::Type kReshape = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// The drawn part of a rendered window: the runs of each row where the alpha
-// reaches the threshold, rows with the same runs merged into one band.
+// Two neighbouring premultiplied pixels read as one word; both wholly
+// transparent read 0, both wholly opaque carry both alpha bytes whole.
+std::uint64_t pixelPair(const QRgb *pixels)
+{
+    std::uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+constexpr std::uint64_t kPairAlpha = 0xff000000ff000000ULL;
+
+// The drawn part of a rendered window (0 < threshold <= 255): the runs of
+// each row where the alpha reaches the threshold, rows with the same runs
+// merged into one band.
 QRegion opaquePart(const QImage &image, int threshold)
 {
     std::vector<QRect> rects;
@@ -32,14 +45,22 @@ QRegion opaquePart(const QImage &image, int threshold)
         for (size_t i = 0; i < bandRuns.size(); ++i)
             rects[bandStart + i].setBottom(bottom - 1);
     };
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         runs.clear();
-        for (int x = 0; x < image.width();) {
-            while (x < image.width() && qAlpha(line[x]) < threshold)
+        for (int x = 0; x < width;) {
+            // Most of a row is wholly transparent or wholly opaque: those
+            // stretches are passed two pixels at a time.
+            while (x + 1 < width && pixelPair(line + x) == 0)
+                x += 2;
+            while (x < width && qAlpha(line[x]) < threshold)
                 ++x;
             const int first = x;
-            while (x < image.width() && qAlpha(line[x]) >= threshold)
+            while (x + 1 < width && (pixelPair(line + x) & kPairAlpha) == kPairAlpha)
+                x += 2;
+            while (x < width && qAlpha(line[x]) >= threshold)
                 ++x;
             if (x > first)
                 runs.emplace_back(first, x);
@@ -53,7 +74,7 @@ QRegion opaquePart(const QImage &image, int threshold)
         for (const auto &[first, last] : runs)
             rects.emplace_back(QPoint(first, bandTop), QPoint(last - 1, bandTop));
     }
-    closeBand(image.height());
+    closeBand(height);
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
