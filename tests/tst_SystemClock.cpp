@@ -4,6 +4,7 @@
 // (tst_SystemClock_zones walks the whole zone database.)
 #include "SystemClock.h"
 #include "sidereal.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -11,56 +12,11 @@
 #include <cstdint>
 #include <ctime>
 
-namespace {
-
-void setZone(const QByteArray &tz)
-{
-    qputenv("TZ", tz);
-    tzset();
-}
-
-std::int64_t realTimeNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The instant of a UTC civil time.
-std::int64_t utcInstant(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return static_cast<std::int64_t>(timegm(&fields));
-}
-
-// The instant a reading stands for.
-std::int64_t instantOf(const sky::ClockReading &r)
-{
-    std::tm fields{};
-    fields.tm_year = static_cast<int>(r.year - 1900);
-    fields.tm_mon = r.month - 1;
-    fields.tm_mday = r.day;
-    fields.tm_hour = r.hour;
-    fields.tm_min = r.minute;
-    fields.tm_sec = r.second;
-    return static_cast<std::int64_t>(timegm(&fields)) - r.utcOffsetSeconds;
-}
-
-} // namespace
-
 class SystemClockTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void readingJustAfterASecondBegins();
     void farFutureYear_data();
     void farFutureYear();
@@ -68,24 +24,8 @@ private slots:
     void offsetChangesAtTransits();
 
 private:
-    QByteArray m_savedTz;
-    bool m_hadTz = false;
+    SavedZone m_savedZone;
 };
-
-void SystemClockTest::initTestCase()
-{
-    m_hadTz = qEnvironmentVariableIsSet("TZ");
-    m_savedTz = qgetenv("TZ");
-}
-
-void SystemClockTest::cleanupTestCase()
-{
-    if (m_hadTz)
-        qputenv("TZ", m_savedTz);
-    else
-        qunsetenv("TZ");
-    tzset();
-}
 
 // Read within a few milliseconds after a second of the real-time clock
 // begins, the reading shows that second, not the one before (the coarse

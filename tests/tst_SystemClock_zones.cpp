@@ -10,6 +10,7 @@
 // program's reading goes through.
 #include "SystemClock.h"
 #include "sidereal.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -392,12 +393,6 @@ QStringList zoneNames()
     return names;
 }
 
-void setZone(const QByteArray &tz)
-{
-    qputenv("TZ", tz);
-    tzset();
-}
-
 // Seconds since the epoch of the local date and time of a reading, counted as
 // if they were UTC.
 std::int64_t localSeconds(const sky::ClockReading &r)
@@ -466,31 +461,18 @@ class SystemClockZonesTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void everyZoneAroundEveryOffsetChange();
     void readingAtChosenInstants_data();
     void readingAtChosenInstants();
 
 private:
-    QByteArray m_savedTz;
-    bool m_hadTz = false;
+    SavedZone m_savedZone;
 };
 
 void SystemClockZonesTest::initTestCase()
 {
-    m_hadTz = qEnvironmentVariableIsSet("TZ");
-    m_savedTz = qgetenv("TZ");
     if (!QFileInfo(kZoneRoot + QStringLiteral("/zone1970.tab")).isFile())
         QSKIP("no time-zone database (tzdata) in /usr/share/zoneinfo");
-}
-
-void SystemClockZonesTest::cleanupTestCase()
-{
-    if (m_hadTz)
-        qputenv("TZ", m_savedTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 void SystemClockZonesTest::everyZoneAroundEveryOffsetChange()

@@ -9,6 +9,7 @@
 // Long (two and a half minutes), so labelled as a system test.
 #include "Un_primaria.h"
 #include "SystemClock.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -22,26 +23,6 @@
 namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
-
-std::int64_t realTimeNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
-}
-
-// The instant a reading stands for.
-std::int64_t instantOf(const sky::ClockReading &r)
-{
-    std::tm fields{};
-    fields.tm_year = static_cast<int>(r.year - 1900);
-    fields.tm_mon = r.month - 1;
-    fields.tm_mday = r.day;
-    fields.tm_hour = r.hour;
-    fields.tm_min = r.minute;
-    fields.tm_sec = r.second;
-    return static_cast<std::int64_t>(timegm(&fields)) - r.utcOffsetSeconds;
-}
 
 // Returns at `into` ns into a second of the real-time clock.
 void waitUntilIntoSecond(std::int64_t into)

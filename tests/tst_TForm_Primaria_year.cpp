@@ -243,37 +243,12 @@ private:
     bool m_free = true;
 };
 
-void setZone(const QByteArray &tz)
-{
-    qputenv("TZ", tz);
-    tzset();
-}
-
-// The broken-down fields of a civil date and time.
-std::tm civilFields(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return fields;
-}
-
 // The UTC instant of a local civil time in the current zone.
 std::int64_t localInstant(int year, int month, int day, int hour, int minute, int second)
 {
     std::tm fields = civilFields(year, month, day, hour, minute, second);
     fields.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&fields));
-}
-
-std::int64_t utcInstant(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm fields = civilFields(year, month, day, hour, minute, second);
-    return static_cast<std::int64_t>(timegm(&fields));
 }
 
 // A clock reading from local civil seconds (counted like UTC seconds since
@@ -285,14 +260,6 @@ sky::ClockReading readingOf(std::int64_t localSeconds, std::int32_t offset)
     gmtime_r(&t, &fields);
     return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
             offset};
-}
-
-// The instant a reading stands for: its civil fields counted as UTC, less its
-// offset.
-std::int64_t instantOf(const sky::ClockReading &r)
-{
-    std::tm fields = civilFields(static_cast<int>(r.year), r.month, r.day, r.hour, r.minute, r.second);
-    return static_cast<std::int64_t>(timegm(&fields)) - r.utcOffsetSeconds;
 }
 
 // The figures of a reading with the peaks at the clock times the zone gives
@@ -419,8 +386,6 @@ class TFormPrimariaYearTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void wholeYearOfTicks_data();
     void wholeYearOfTicks();
@@ -431,24 +396,8 @@ private slots:
     void transitClockTimesAcrossOffsetChanges();
 
 private:
-    QByteArray m_savedTz;
-    bool m_hadTz = false;
+    SavedZone m_savedZone;
 };
-
-void TFormPrimariaYearTest::initTestCase()
-{
-    m_hadTz = qEnvironmentVariableIsSet("TZ");
-    m_savedTz = qgetenv("TZ");
-}
-
-void TFormPrimariaYearTest::cleanupTestCase()
-{
-    if (m_hadTz)
-        qputenv("TZ", m_savedTz);
-    else
-        qunsetenv("TZ");
-    tzset();
-}
 
 void TFormPrimariaYearTest::cleanup()
 {
