@@ -42,6 +42,15 @@ int usage()
     return 2;
 }
 
+// The display the helper works on, or null after saying why not.
+Display *openDisplay()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        std::fprintf(stderr, "desktop_helper: cannot open the display\n");
+    return display;
+}
+
 // The background picture must outlive this program: the pixmap is kept by
 // the server after the connection closes (the server must not reset when its
 // last client leaves, Xvfb -noreset).
@@ -50,11 +59,9 @@ int setBackground(const char *colourName)
     const QColor colour(QString::fromLatin1(colourName));
     if (!colour.isValid())
         return usage();
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "desktop_helper: cannot open the display\n");
+    Display *display = openDisplay();
+    if (!display)
         return 1;
-    }
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
     const unsigned width = static_cast<unsigned>(DisplayWidth(display, screen));
@@ -88,11 +95,9 @@ int setBackground(const char *colourName)
 
 int grab(const char *file)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "desktop_helper: cannot open the display\n");
+    Display *display = openDisplay();
+    if (!display)
         return 1;
-    }
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
     const int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
@@ -184,11 +189,9 @@ int clickpad(const char *colourName, const char *log)
     const QColor colour(QString::fromLatin1(colourName));
     if (!colour.isValid())
         return usage();
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "desktop_helper: cannot open the display\n");
+    Display *display = openDisplay();
+    if (!display)
         return 1;
-    }
     std::FILE *out = std::fopen(log, "a");
     if (!out)
         return 1;

@@ -30,6 +30,22 @@ class TApplicationTest : public QObject
 {
     Q_OBJECT
 
+    // Runs the application, which must end by a quit request of its own
+    // with status 0; a fail-safe quit after five seconds turns a run that
+    // would never end into a failure instead of a hang.
+    static void runToItsEnd()
+    {
+        QObject scope;
+        bool failsafeFired = false;
+        QTimer::singleShot(5000, &scope, [&] {
+            failsafeFired = true;
+            Application->Terminate();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!failsafeFired);
+        QVERIFY(Application->Terminated());
+    }
+
 private slots:
     void cleanup() { Application->DestroyForms(); }
 
@@ -101,15 +117,7 @@ private slots:
         ProbeForm *form = nullptr;
         Application->CreateForm(form);
         QTimer::singleShot(0, [&] { form->close(); });
-        QObject scope;
-        bool failsafeFired = false;
-        QTimer::singleShot(5000, &scope, [&] {
-            failsafeFired = true;
-            Application->Terminate();
-        });
-        QCOMPARE(Application->Run(), 0);
-        QVERIFY(!failsafeFired);
-        QVERIFY(Application->Terminated());
+        runToItsEnd();
     }
 
     // The session's requests to end go the quit button's way: a quit request
@@ -131,16 +139,8 @@ private slots:
             QSKIP("the signal was ignored when the test started, and stays so");
         ProbeForm *form = nullptr;
         Application->CreateForm(form);
-        QObject scope;
-        bool failsafeFired = false;
-        QTimer::singleShot(0, &scope, [signal] { ::raise(signal); });
-        QTimer::singleShot(5000, &scope, [&] {
-            failsafeFired = true;
-            Application->Terminate();
-        });
-        QCOMPARE(Application->Run(), 0);
-        QVERIFY(!failsafeFired);
-        QVERIFY(Application->Terminated());
+        QTimer::singleShot(0, [signal] { ::raise(signal); });
+        runToItsEnd();
     }
 
     void processMessagesDoesNotWait()
